@@ -1,0 +1,78 @@
+#pragma once
+// Automation scripts: one command per line, run frame by frame alongside the game.
+//
+//   # comment
+//   wait 30                       frames to let pass
+//   tap Game/UI/Buttons/quit      touch down and up on an object's centre
+//   drag A B [FRAMES]             down on A, move to B over FRAMES frames (default 20), up
+//   touch began|moved|stationary|ended|cancelled X Y    one raw touch at screen pixels
+//   screenshot PATH               PNG of the next rendered frame
+//   dump PATH                     JSON state of the game (see the host)
+//   expect level NAME             fails the run unless that level is shown
+//   expect visible OBJECT / expect hidden OBJECT
+//   log TEXT
+//   quit
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/touch.h"
+
+namespace eng {
+
+struct ScriptCommand {
+  enum Kind { wait, tap, drag, touch, screenshot, dump, expectLevel, expectVisible, expectHidden, log, quit } kind;
+  std::vector<std::string> args;
+  int frames = 0;
+  TouchPhase phase = TouchPhase::began;
+  Vec2 point;
+  int line = 0;
+};
+
+// What a script needs from the running game.
+class ScriptHost {
+ public:
+  virtual ~ScriptHost() = default;
+  virtual void touch(TouchPhase phase, Vec2 screenPixel) = 0;
+  // Screen pixel of an object's centre, or nothing when it does not exist or is not shown.
+  virtual std::optional<Vec2> screenPoint(const std::string& objectPath) = 0;
+  virtual bool visible(const std::string& objectPath) = 0;
+  virtual bool screenshot(const std::string& path) = 0;
+  virtual bool dump(const std::string& path) = 0;
+  virtual std::string level() = 0;
+};
+
+class Script {
+ public:
+  // Parses the whole text first, so a typo fails before the run starts.
+  static std::optional<Script> parse(const std::string& text, std::string& error);
+  static std::optional<Script> load(const std::string& path, std::string& error);
+
+  // Runs this frame's commands. Returns false once the script has failed (see error()).
+  bool step(ScriptHost& host);
+  bool finished() const { return pc_ >= commands_.size() && pending_.empty(); }
+  bool failed() const { return !error_.empty(); }
+  bool quitRequested() const { return quit_; }
+  const std::string& error() const { return error_; }
+  const std::vector<ScriptCommand>& commands() const { return commands_; }
+
+ private:
+  struct PendingTouch {
+    int atFrame;
+    TouchPhase phase;
+    Vec2 point;
+  };
+  bool fail(const ScriptCommand& c, const std::string& what);
+
+  std::vector<ScriptCommand> commands_;
+  size_t pc_ = 0;
+  int frame_ = 0;
+  int waitUntil_ = 0;
+  std::vector<PendingTouch> pending_;
+  std::string error_;
+  bool quit_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/app/script.h"
+
+using namespace eng;
+
+namespace {
+
+struct FakeHost : ScriptHost {
+  std::vector<std::string> events;
+  std::map<std::string, Vec2> objects{{"a", {10, 20}}, {"b", {110, 20}}};
+  std::string shown = "start";
+  int frame = 0;
+  void touch(TouchPhase p, Vec2 px) override {
+    events.push_back(std::to_string(frame) + " " + touchPhaseName(p) + " " + std::to_string(int(px.x)));
+  }
+  std::optional<Vec2> screenPoint(const std::string& path) override {
+    auto it = objects.find(path);
+    if (it == objects.end()) return std::nullopt;
+    return it->second;
+  }
+  bool visible(const std::string& path) override { return objects.count(path) != 0; }
+  bool screenshot(const std::string&) override { return true; }
+  bool dump(const std::string&) override { return true; }
+  std::string level() override { return shown; }
+};
+
+void run(Script& s, FakeHost& h, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    ++h.frame;
+    s.step(h);
+  }
+}
+
+TEST(Script, TapsAndDragsBecomeTouchesOnLaterFrames) {
+  std::string err;
+  auto s = Script::parse("# start\nwait 2\ntap a\ndrag a b 4\n touch began 5 5 # raw\nexpect level start\n", err);
+  ASSERT_TRUE(s) << err;
+  FakeHost h;
+  run(*s, h, 20);
+  EXPECT_FALSE(s->failed()) << s->error();
+  EXPECT_TRUE(s->finished());
+  EXPECT_EQ(h.events, (std::vector<std::string>{"3 began 10", "5 ended 10", "6 began 10", "7 moved 35", "8 moved 60",
+                                                "9 moved 85", "10 moved 110", "11 ended 110", "12 began 5"}));
+}
+
+TEST(Script, FailuresNameTheLine) {
+  std::string err;
+  auto s = Script::parse("wait 1\nexpect level albom\n", err);
+  ASSERT_TRUE(s);
+  FakeHost h;
+  run(*s, h, 5);
+  ASSERT_TRUE(s->failed());
+  EXPECT_EQ(s->error(), "script line 2: expected level 'albom' but 'start' is shown");
+
+  auto t = Script::parse("tap missing\n", err);
+  run(*t, h, 2);
+  EXPECT_NE(t->error().find("no shown object 'missing'"), std::string::npos);
+
+  for (const char* bad : {"wiat 3", "wait", "wait -1", "drag a", "touch pressed 1 2", "touch began x 2",
+                          "expect nothing x", "tap"}) {
+    err.clear();
+    EXPECT_FALSE(Script::parse(std::string("wait 1\n") + bad + "\n", err)) << bad;
+    EXPECT_EQ(err.rfind("script line 2:", 0), 0u) << err;
+  }
+}
+
+}  // namespace
