@@ -307,7 +307,7 @@ put('ui', 'shadow', svg(100, 32,
     '<stop offset="55%" stop-color="#5A3D6B" stop-opacity="0.3"/>'
     '<stop offset="100%" stop-color="#5A3D6B" stop-opacity="0"/></radialGradient>\n'), (0.5, 0.16))
 
-exec(open('/tmp/artgen/salon.py').read())
+exec(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'salon.py')).read())
 
 for folder, sprites in manifests.items():
     with open(os.path.join(ROOT, folder, 'manifest.json'), 'w') as fh:
