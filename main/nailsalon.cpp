@@ -1,8 +1,14 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/app/app.h"
 #include "platform/app/options.h"
 #include "platform/app/runner.h"
+#include "platform/audio/audio.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/render/display.h"
+#include "scenes/game_script_host.h"
 #include "scenes/scenes.h"
 
 int main(int argc, char** argv) {
@@ -19,9 +25,30 @@ int main(int argc, char** argv) {
   if (!options->headless && !eng::displayAvailable()) {
     std::fprintf(stderr,
                  "nailsalon: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run headless instead: "
-                 "%s --headless --frames 600\n",
+                 "%s --headless --frames 600 --screenshot 599:shot.png\n",
                  argv[0]);
     return 1;
   }
-  return eng::run(*options, scenes::registerAll);
+  eng::installGlDisplay();
+  int setupError = 0;
+  int code = eng::run(*options, [&](eng::World& world) {
+    std::string err;
+    if (!eng::installInput(world, *options, err)) {
+      std::fprintf(stderr, "nailsalon: %s\n", err.c_str());
+      setupError = 2;
+      eng::app::quit();
+      return;
+    }
+    if (!options->scriptPath.empty() && !scenes::installScript(world, options->scriptPath, err)) {
+      std::fprintf(stderr, "nailsalon: %s\n", err.c_str());
+      setupError = 2;
+      eng::app::quit();
+      return;
+    }
+    eng::audio().open();
+    scenes::registerAll(world);
+  });
+  if (setupError) return setupError;
+  if (code == 0) code = scenes::scriptExitCode();
+  return code;
 }

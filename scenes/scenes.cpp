@@ -1,13 +1,21 @@
 #include "scenes/scenes.h"
 
+#include "platform/app/config.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/render/assets.h"
+#include "platform/anim/animator.h"
+#include "scenes/game_scene.h"
+#include "scenes/showcase.h"
+#include "scenes/showcase_figure.h"
+#include "scenes/showcase_text.h"
 
 namespace scenes {
 namespace {
 
 constexpr int kPreloader = 0;
 constexpr int kGame = 1;
+constexpr int kShowcase = 2;
 
 // The preloader hands over to the game scene on its first frame.
 class Preloader : public eng::Component {
@@ -17,17 +25,26 @@ class Preloader : public eng::Component {
 
 void buildPreloader(eng::World& w) { w.create("Preloader")->add<Preloader>(); }
 
-void buildGame(eng::World& w) {
-  w.create("Game");
-  eng::logInfo("game scene loaded");
+void buildFullShowcase(eng::World& w) {
+  buildShowcase(w);
+  if (eng::Object* row = w.find("Showcase/Title/TextRow")) addShowcaseText(w, row);
+  if (eng::Object* spot = w.find("Showcase/FigureSpot")) addShowcaseFigure(w, spot);
+  if (eng::Object* spot = w.find("Showcase/ParticleSpot")) addShowcaseParticles(w, spot);
 }
 
 }  // namespace
 
 void registerAll(eng::World& w) {
+  eng::Animator::setDefaultSpriteResolver([](const std::string& name) { return eng::assets().sprite(name); });
   w.registerScene(kPreloader, buildPreloader);
   w.registerScene(kGame, buildGame);
-  w.loadSceneNow(kPreloader);
+  w.registerScene(kShowcase, buildFullShowcase);
+  int first = int(eng::config().getInt("start_scene", kPreloader));
+  if (first != kPreloader && first != kShowcase) {
+    eng::logError("start_scene %d is not a scene to start with; starting the preloader", first);
+    first = kPreloader;
+  }
+  w.loadSceneNow(first);
 }
 
 }  // namespace scenes

@@ -26,6 +26,12 @@ void C_Fader::f_Show(f_ActivWorkFader _onFader) {
   if (m_spRen) m_spRen->object().setActive(true);
 }
 
+void C_Fader::f_Cancel() {
+  if (!m_isOn || !mf_activWorkFader) return;
+  mf_activWorkFader = nullptr;
+  m_isOn = false;
+}
+
 void C_Fader::update() {
   float dt = eng::time().dt();
   if (m_isOn) {

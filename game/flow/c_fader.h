@@ -20,6 +20,8 @@ class C_Fader : public eng::Component {
 
   void f_Init();
   void f_Show(f_ActivWorkFader _onFader);
+  // Drops a fade that has not reached black yet; the cover clears from where it is.
+  void f_Cancel();
 
   // States, for tests and dumps.
   bool black() const { return m_isOn && m_step >= 1; }

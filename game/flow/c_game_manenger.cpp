@@ -71,7 +71,9 @@ void C_GameManenger::f_ChoiseLevel(E_Levels _levels) {
     m->f_SetLevel();
     return;
   }
-  // A second request during a change starts the change again; the fader keeps only the newest callback.
+  // A second request during a change starts the change again, fade included, so exactly one switch
+  // happens, to the level asked for last.
+  if (m->c_fader) m->c_fader->f_Cancel();
   m->stopRoutine("IEChoiseLevel");
   m->a_usedLevel->stopRoutine("IEDiactiv");
   m->startRoutine(m->IEChoiseLevel(), "IEChoiseLevel");

@@ -120,6 +120,7 @@ int run(const Options& o, const std::function<void(World&)>& setup) {
 
   World world;
   world.setFixedDt(o.fixedDt);
+  display->attach(world);
   setup(world);
 
   double firstFrameAt = -1;

@@ -22,6 +22,8 @@ class Display {
   virtual void present() {}
   // True when the display itself waits for the screen refresh.
   virtual bool paced() const { return false; }
+  // Called once with the run's world, before the game's setup, so rendering hooks come first.
+  virtual void attach(World&) {}
 };
 using DisplayFactory = std::function<std::unique_ptr<Display>(const Options&)>;
 void setDisplayFactory(DisplayFactory factory);

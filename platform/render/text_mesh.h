@@ -21,7 +21,7 @@ class TextMesh : public Renderable {
   // Font size in points at characterSize 1 gives fontSize/100 world units per line (100 px per unit).
   int fontSize = 40;
   float characterSize = 1;
-  Color color{0.353f, 0.239f, 0.42f, 1};
+  Color color{0.353f, 0.239f, 0.42f, 1};  // tints the white glyphs when drawn: changing it is free
   TextAlignment alignment = TextAlignment::center;
   TextAnchor anchor = TextAnchor::middleCenter;
   float lineSpacing = 1;
@@ -33,8 +33,16 @@ class TextMesh : public Renderable {
 
   void submit(DrawList& out) override;
 
+  // The texture of the last submit (null before the first one or when nothing is drawn), and how many
+  // times the text was rasterised: it is redone only when text, size, alignment or spacing change, or
+  // the drawn size needs a sharper (or much smaller) texture.
+  const Texture* texture() const;
+  int rasterizations() const;
+
  private:
   struct Cache;
+  float rasterScale() const;
+  void rebuild(float scale);
   std::string text_;
   std::unique_ptr<Cache> cache_;
 };

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/render/gl.h"
+
 namespace eng {
 
 Color32 Color32::from(Color c) {
@@ -67,5 +69,77 @@ std::shared_ptr<Texture> Texture::copy() const {
   return t;
 }
 
+// ---- GL copy ----
+
+Texture::~Texture() {
+  if (gl_ && glGeneration_ == gl::generation()) glDeleteTextures(1, &gl_);
+}
+
+void Texture::apply() {
+  if (dirty_.empty()) return;
+  // Without a GL copy yet, the first glTexture() uploads everything.
+  if (!gl_ || !glSized_ || glGeneration_ != gl::generation()) return;
+  glBindTexture(GL_TEXTURE_2D, gl_);
+  upload(dirty_);
+  dirty_ = {};
+}
+
+unsigned Texture::glTexture() {
+  unsigned gen = gl::generation();
+  if (gen == 0) return 0;
+  if (gl_ && glGeneration_ != gen) {
+    gl_ = 0;  // made by a context that is gone
+    glSized_ = false;
+  }
+  if (!gl_) {
+    glGenTextures(1, &gl_);
+    glGeneration_ = gen;
+    glBindTexture(GL_TEXTURE_2D, gl_);
+    // ES 2 samples non-power-of-two textures only with clamping and without mipmaps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSmooth_ = !smooth_;
+  } else {
+    glBindTexture(GL_TEXTURE_2D, gl_);
+  }
+  if (glSmooth_ != smooth_) {
+    GLint f = smooth_ ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    glSmooth_ = smooth_;
+  }
+  if (!glSized_) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w_, h_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glSized_ = true;
+    upload({0, 0, w_, h_});
+    dirty_ = {};
+  } else if (!dirty_.empty()) {
+    upload(dirty_);
+    dirty_ = {};
+  }
+  return gl_;
+}
+
+// Uploads one rectangle of the bound texture, premultiplied. ES 2 has no unpack row length, so the
+// rows are gathered into a scratch buffer that lives as long as the process (no per-upload allocation
+// once it has grown).
+void Texture::upload(const IntRect& r) {
+  static std::vector<uint8_t> scratch;
+  size_t n = size_t(r.w) * r.h * 4;
+  if (scratch.size() < n) scratch.resize(n);
+  uint8_t* out = scratch.data();
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const uint8_t* p = &pixels_[(size_t(y) * w_ + r.x) * 4];
+    for (int x = 0; x < r.w; ++x, p += 4, out += 4) {
+      unsigned a = p[3];
+      out[0] = uint8_t((p[0] * a + 127) / 255);
+      out[1] = uint8_t((p[1] * a + 127) / 255);
+      out[2] = uint8_t((p[2] * a + 127) / 255);
+      out[3] = uint8_t(a);
+    }
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.w, r.h, GL_RGBA, GL_UNSIGNED_BYTE, scratch.data());
+}
 
 }  // namespace eng

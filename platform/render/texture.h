@@ -1,5 +1,7 @@
 #pragma once
 // RGBA8 textures with a CPU copy (always readable) uploaded to GL on apply.
+// The CPU copy holds straight (not premultiplied) alpha, as PNG files do; the GL copy is premultiplied
+// on upload because the renderer blends premultiplied colour (no dark fringes on filtered edges).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -61,17 +63,20 @@ class Texture {
   // PNG or JPEG bytes (as downloaded pictures are); anything else, or over the limits, fails with a reason.
   static std::shared_ptr<Texture> decode(std::string_view bytes, const DecodeLimits& limits, std::string* error);
 
-  // GL name, created and refreshed on demand on the render thread.
+  // GL name, created and refreshed on demand on the render thread; 0 without a live GL context.
   unsigned glTexture();
 
  private:
   Texture(int w, int h);
+  void upload(const IntRect& r);
   int w_, h_;
   std::vector<uint8_t> pixels_;
   IntRect dirty_;
   unsigned gl_ = 0;
   bool glSized_ = false;
   bool smooth_ = true;
+  bool glSmooth_ = true;
+  unsigned glGeneration_ = 0;  // context that owns gl_
 };
 
 }  // namespace eng

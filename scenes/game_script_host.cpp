@@ -1,0 +1,182 @@
+#include "scenes/game_script_host.h"
+
+#include <SDL.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/flow/c_game_manenger.h"
+#include "game/flow/c_touch_controller.h"
+#include "game/flow/c_ui.h"
+#include "platform/app/app.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/io/files.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/display.h"
+
+using namespace eng;
+using namespace salon;
+
+namespace scenes {
+namespace {
+
+Object* findShown(const std::string& path) {
+  World* w = World::current();
+  Object* o = w ? w->find(path) : nullptr;
+  return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+Vec3 centreOf(Object* o) {
+  if (auto* c = o->get<BoxCollider2D>()) {
+    Vec3 k[4];
+    c->worldCorners(k);
+    return (k[0] + k[2]) * 0.5f;
+  }
+  return o->transform().position();
+}
+
+}  // namespace
+
+void GameScriptHost::touch(TouchPhase phase, Vec2 px) {
+  SDL_Event e{};
+  switch (phase) {
+    case TouchPhase::began:
+    case TouchPhase::ended:
+      e.type = phase == TouchPhase::began ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = int(px.x);
+      e.button.y = int(px.y);
+      e.button.which = 0;
+      break;
+    case TouchPhase::moved:
+      e.type = SDL_MOUSEMOTION;
+      e.motion.x = int(px.x);
+      e.motion.y = int(px.y);
+      e.motion.state = SDL_BUTTON_LMASK;
+      e.motion.which = 0;
+      break;
+    case TouchPhase::stationary:
+      return;  // a held mouse reports stationary by itself
+    case TouchPhase::cancelled:
+      e.type = SDL_WINDOWEVENT;
+      e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+      break;
+  }
+  input().handleEvent(e);
+}
+
+std::optional<Vec2> GameScriptHost::screenPoint(const std::string& path) {
+  Object* o = findShown(path);
+  Camera* cam = C_UI::f_GetCamera();
+  if (!o || !cam) return std::nullopt;
+  return cam->worldToScreen(centreOf(o));
+}
+
+bool GameScriptHost::visible(const std::string& path) { return findShown(path) != nullptr; }
+
+bool GameScriptHost::screenshot(const std::string& path) {
+  if (!GlDisplay::active()) {
+    logError("script: screenshot needs the display");
+    return false;
+  }
+  pendingShots_.push_back(path);
+  return true;
+}
+
+bool GameScriptHost::writePendingShots() {
+  bool ok = true;
+  for (const std::string& path : pendingShots_) {
+    GlDisplay* d = GlDisplay::active();
+    auto tex = d ? d->readScreen() : nullptr;
+    if (!tex || !tex->savePng(path)) {
+      logError("script: screenshot '%s' failed", path.c_str());
+      ok = false;
+    }
+  }
+  pendingShots_.clear();
+  return ok;
+}
+
+std::string GameScriptHost::level() {
+  C_GameManenger* m = C_GameManenger::_get;
+  if (!m || !m->a_usedLevel) return "none";
+  for (int i = 0; i < kLevelCount; ++i)
+    if (m->a_levels[size_t(i)] == m->a_usedLevel) return levelName(E_Levels(i));
+  return "none";
+}
+
+std::string GameScriptHost::dumpJson() {
+  nlohmann::json j;
+  j["frame"] = World::current() ? World::current()->time().frame() : 0;
+  j["level"] = level();
+  nlohmann::json buttons = nlohmann::json::array();
+  if (C_UI::_get)
+    for (C_Button* b : C_UI::_get->c_button)
+      if (b && b->object().activeInHierarchy()) buttons.push_back(buttonName(b->e_enum));
+  j["buttons"] = buttons;
+  C_TouchController* t = C_TouchController::_get;
+  j["inputLocked"] = !t || !t->m_clik || !t->m_isWork;
+  nlohmann::json areas = nlohmann::json::array();
+  Camera* cam = C_UI::f_GetCamera();
+  for (BoxCollider2D* c : BoxCollider2D::live()) {
+    if (&c->world() != World::current() || !c->activeAndEnabled()) continue;
+    Vec3 k[4];
+    c->worldCorners(k);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (Vec3 p : k) {
+      Vec2 s = cam ? cam->worldToScreen(p) : p.xy();
+      x0 = std::min(x0, s.x);
+      y0 = std::min(y0, s.y);
+      x1 = std::max(x1, s.x);
+      y1 = std::max(y1, s.y);
+    }
+    areas.push_back({{"path", c->object().path()}, {"rect", {x0, y0, x1 - x0, y1 - y0}}});
+  }
+  j["touchables"] = areas;
+  return j.dump(1);
+}
+
+bool GameScriptHost::dump(const std::string& path) { return writeFileAtomic(path, dumpJson()); }
+
+namespace {
+struct ScriptRun {
+  Script script;
+  GameScriptHost host;
+  int exitCode = 0;
+};
+std::unique_ptr<ScriptRun> g_run;
+}  // namespace
+
+bool installScript(World& world, const std::string& path, std::string& error) {
+  auto s = Script::load(path, error);
+  if (!s) return false;
+  g_run = std::make_unique<ScriptRun>(ScriptRun{std::move(*s), {}, 0});
+  // Script touches enter before the frame's input is read; checks and captures see the frame after
+  // it has been drawn.
+  auto inner = world.onInput;
+  world.onInput = [inner] {
+    if (g_run && !g_run->script.failed() && !g_run->script.finished()) {
+      if (!g_run->script.step(g_run->host)) {
+        logError("%s", g_run->script.error().c_str());
+        g_run->exitCode = 1;
+        app::quit();
+      } else if (g_run->script.quitRequested()) {
+        app::quit();
+      }
+    }
+    if (inner) inner();
+  };
+  world.onFrameEnd.push_back([] {
+    if (g_run && !g_run->host.writePendingShots()) {
+      g_run->exitCode = 1;
+      app::quit();
+    }
+  });
+  return true;
+}
+
+int scriptExitCode() { return g_run ? g_run->exitCode : 0; }
+
+}  // namespace scenes

@@ -1,0 +1,42 @@
+#pragma once
+// Runs an automation script against the game scene: taps and drags go through the platform's input
+// path (as mouse events, finger 0), objects are found by their scene paths.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/script.h"
+
+namespace eng {
+class World;
+class Texture;
+}  // namespace eng
+
+namespace scenes {
+
+class GameScriptHost : public eng::ScriptHost {
+ public:
+  void touch(eng::TouchPhase phase, eng::Vec2 screenPixel) override;
+  std::optional<eng::Vec2> screenPoint(const std::string& objectPath) override;
+  bool visible(const std::string& objectPath) override;
+  bool screenshot(const std::string& path) override;
+  bool dump(const std::string& path) override;
+  std::string level() override;
+
+  // The JSON written by dump: the shown level, the HUD buttons shown, whether input is locked, and
+  // every active touch area with its object path and screen rectangle.
+  std::string dumpJson();
+  // Screenshots are taken once the frame has been drawn.
+  bool writePendingShots();
+
+ private:
+  std::vector<std::string> pendingShots_;
+};
+
+// Loads --script FILE and runs it each frame; the run ends with exit code 1 when the script fails.
+// Returns false with a message when the file cannot be read or parsed.
+bool installScript(eng::World& world, const std::string& path, std::string& error);
+// Exit code of the script run so far: 0, or 1 once it has failed.
+int scriptExitCode();
+
+}  // namespace scenes
