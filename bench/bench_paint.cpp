@@ -1,0 +1,130 @@
+// Costs of the nail painter on a nail-sized texture: 256 × 384 pixels, 0.4 × 0.6 world units at the
+// nail pictures' 640 pixels per unit.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/paint/paint_surface.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr int kNailW = 256, kNailH = 384;
+
+std::shared_ptr<Texture> pattern() {
+  auto t = Texture::create(128, 192);
+  for (int y = 0; y < t->height(); ++y)
+    for (int x = 0; x < t->width(); ++x) {
+      uint8_t g = uint8_t((x ^ y) * 2);
+      t->setPixel(x, y, {g, g, g, uint8_t((x / 16 + y / 16) % 2 ? 255 : 120)});
+    }
+  return t;
+}
+
+enum Case { kOpaque, kSpraySoft, kPattern, kOverTransparent, kEraser, kCaseCount };
+const char* kCaseNames[] = {"opaque colour, hard", "spray 0.5, soft", "pattern, soft", "over a transparent nail",
+                            "eraser, soft"};
+
+// One tap of the largest brush (a whole stroke of one stamp) in the middle of the nail: its disc covers
+// the nail's full width, about 51,000 pixels. The pixel loops are branch-free, so a tap costs the same
+// on the blank nail as on the taps before it.
+void BM_StampLargestBrush(benchmark::State& state) {
+  int c = int(state.range(0));
+  auto nail = Texture::create(kNailW, kNailH);
+  nail->fill(c == kOverTransparent ? Color32{0, 0, 0, 0} : Color32{240, 220, 215, 255});
+  PaintSurface surface;
+  surface.bind(*nail);
+  PaintSettings s;
+  s.size = PaintSurface::kMaxBrushSize;
+  s.color = {0.9f, 0.1f, 0.3f, c == kSpraySoft ? 0.5f : 1.f};
+  s.hardness = c == kOpaque ? 1.f : 0.6f;
+  if (c == kPattern) s.pattern = {pattern(), true, PatternFit::stretch};
+  if (c == kEraser) {
+    surface.paintAt({0.5f, 0.5f}, s);
+    s.tool = PaintTool::eraser;
+  }
+  for (auto _ : state) {
+    surface.paintAt({0.5f, 0.5f}, s);
+    benchmark::DoNotOptimize(surface.result()->data());
+  }
+  state.SetLabel(kCaseNames[c]);
+}
+BENCHMARK(BM_StampLargestBrush)->DenseRange(0, kCaseCount - 1)->Unit(benchmark::kMicrosecond);
+
+// A fast drag with the starting brush size: corner to corner across the nail within one frame.
+void BM_DragAcrossNail(benchmark::State& state) {
+  auto nail = Texture::create(kNailW, kNailH);
+  nail->fill({240, 220, 215, 255});
+  PaintSurface surface;
+  surface.bind(*nail);
+  PaintSettings s;  // diameter half the nail's width, soft edge
+  for (auto _ : state) {
+    surface.beginStroke({0.1f, 0.1f}, s);
+    surface.strokeTo({0.9f, 0.9f});
+    surface.endStroke();
+    benchmark::DoNotOptimize(surface.result()->data());
+  }
+}
+BENCHMARK(BM_DragAcrossNail)->Unit(benchmark::kMicrosecond);
+
+// A nail with a pattern stroke and a lacquer stroke across it.
+void paintNail(PaintSurface& surface) {
+  PaintSettings s;
+  s.pattern = {pattern(), true, PatternFit::tile};
+  surface.beginStroke({0.2f, 0.2f}, s);
+  surface.strokeTo({0.8f, 0.8f});
+  surface.endStroke();
+  s.pattern = {};
+  s.color = {0.2f, 0.5f, 0.9f, 0.5f};
+  surface.beginStroke({0.8f, 0.1f}, s);
+  surface.strokeTo({0.2f, 0.9f});
+  surface.endStroke();
+}
+
+// Clearing a painted nail and saving it as a PNG file (encoding, then an atomic write with fsync), as
+// starting a client does for every finger. Arg 1 stops after encoding, leaving the disk out.
+void BM_ClearAndSavePng(benchmark::State& state) {
+  bool write = state.range(0) == 0;
+  auto dir = std::filesystem::temp_directory_path() / ("ns_bench_paint_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::string path = (dir / "Color_0_0").string();
+  auto nail = Texture::create(kNailW, kNailH);
+  nail->fill({240, 220, 215, 255});
+  PaintSurface surface;
+  surface.bind(*nail);
+  for (auto _ : state) {
+    state.PauseTiming();
+    paintNail(surface);
+    state.ResumeTiming();
+    surface.clear();
+    bool ok = write ? surface.result()->savePng(path) : surface.result()->encodePng().has_value();
+    if (!ok) {
+      state.SkipWithError("PNG save failed");
+      break;
+    }
+  }
+  std::filesystem::remove_all(dir);
+  state.SetLabel(write ? "encode and write" : "encode only");
+}
+BENCHMARK(BM_ClearAndSavePng)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Encoding a painted nail, as leaving the work level does.
+void BM_EncodePaintedNail(benchmark::State& state) {
+  auto nail = Texture::create(kNailW, kNailH);
+  nail->fill({240, 220, 215, 255});
+  PaintSurface surface;
+  surface.bind(*nail);
+  paintNail(surface);
+  size_t bytes = 0;
+  for (auto _ : state) {
+    auto png = surface.result()->encodePng();
+    bytes = png ? png->size() : 0;
+  }
+  state.SetLabel(std::to_string(bytes) + " bytes");
+}
+BENCHMARK(BM_EncodePaintedNail)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,306 @@
+#include "platform/paint/paint_surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/log.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace eng {
+
+namespace {
+
+bool inRange(Vec2 uv) { return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1; }  // false for NaN
+
+// a × b / 255, rounded, in 16 bits so that loops of it vectorise.
+inline uint8_t mul255(uint8_t a, uint8_t b) {
+  uint16_t v = uint16_t(a * b + 128);
+  return uint8_t(uint16_t(v + (v >> 8)) >> 8);
+}
+
+inline uint32_t load(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+inline void store(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
+
+// Pixels are RGBA bytes, so as little-endian words red is the low byte and alpha the high one.
+// d towards s by t (0..255) with premultiplied alpha, so that neither colour bleeds into the other where
+// it is transparent. With an opaque s this is "over" with alpha t; with s the blank it is a partial wipe.
+// In float: SSE2 has no 32-bit integer multiply to vectorise with.
+inline uint32_t mix(uint32_t d, uint32_t s, int t) {
+  float wd = float(int(d >> 24)) * float(255 - t), ws = float(int(s >> 24)) * float(t);
+  float a = wd + ws;
+  float inv = 1.f / std::max(a, 1.f);
+  auto ch = [&](int shift) {
+    float v = (float(int((d >> shift) & 255)) * wd + float(int((s >> shift) & 255)) * ws) * inv;
+    return uint32_t(int(v + 0.5f)) << shift;
+  };
+  return ch(0) | ch(8) | ch(16) | uint32_t(int(a * (1 / 255.f) + 0.5f)) << 24;
+}
+
+// Source column or row for each of n texture columns or rows.
+int sample(int i, int n, int srcSize, PatternFit fit) {
+  return fit == PatternFit::tile ? i % srcSize : std::min(srcSize - 1, int((i + 0.5f) * srcSize / float(n)));
+}
+
+}  // namespace
+
+bool PaintSurface::init() {
+  if (!renderer_ || !renderer_->sprite || !renderer_->sprite->texture) {
+    logError("paint: init without a drawing object showing a texture");
+    return false;
+  }
+  bind(*renderer_->sprite->texture);
+  auto shown = std::make_shared<Sprite>(*renderer_->sprite);
+  shown->texture = result_;
+  renderer_->sprite = std::move(shown);
+  onInitialized.emit(*this);
+  return true;
+}
+
+void PaintSurface::bind(const Texture& source) {
+  stroking_ = penDown_ = false;
+  w_ = source.width();
+  h_ = source.height();
+  const size_t pixels = size_t(w_) * size_t(h_), bytes = pixels * 4, rowBytes = size_t(w_) * 4;
+  result_ = Texture::create(w_, h_);
+  std::memcpy(result_->data(), source.data(), bytes);
+  result_->markDirty({0, 0, w_, h_});
+  pristine_.assign(source.data(), source.data() + bytes);
+  // Opaque paint over opaque pixels, or a wipe back to them, keeps every pixel opaque.
+  opaque_ = true;
+  for (size_t i = 3; i < bytes; i += 4) opaque_ = opaque_ && pristine_[i] == 255;
+  before_.assign(bytes, 0);
+  coverage_.assign(pixels, 0);
+  rowCoat_.assign(size_t(w_), 0);
+  rowCoat4_.assign(rowBytes, 0);
+  colorRow_.assign(rowBytes, 0);
+  strokeBox_ = changed_ = {};
+  patternOf_ = {};
+  setMask(std::move(mask_));
+}
+
+void PaintSurface::setMask(std::shared_ptr<const Texture> mask) {
+  mask_ = std::move(mask);
+  if (!mask_ || !bound()) return;
+  maskAlpha_.resize(size_t(w_) * size_t(h_));
+  const uint8_t* m = mask_->data();
+  for (int y = 0; y < h_; ++y) {
+    const uint8_t* row = m + size_t(sample(y, h_, mask_->height(), PatternFit::stretch)) * size_t(mask_->width()) * 4;
+    for (int x = 0; x < w_; ++x)
+      maskAlpha_[size_t(y) * w_ + x] = row[size_t(sample(x, w_, mask_->width(), PatternFit::stretch)) * 4 + 3];
+  }
+}
+
+void PaintSurface::preparePattern(const std::shared_ptr<const Texture>& pattern, PatternFit fit, Color32 tint) {
+  // Laid out over the texture and tinted once, so that stamps read it like the texture itself. Kept
+  // while the pattern, its fit and the colour stay the same.
+  if (patternOf_.texture == pattern && patternOf_.fit == fit && patternOf_.tint == tint) return;
+  patternOf_ = {pattern, fit, tint};
+  const size_t pixels = size_t(w_) * size_t(h_);
+  patternPaint_.resize(pixels * 4);
+  patternAlpha_.resize(pixels);
+  const int pw = pattern->width(), ph = pattern->height();
+  for (int y = 0; y < h_; ++y) {
+    const uint8_t* row = pattern->data() + size_t(sample(y, h_, ph, fit)) * size_t(pw) * 4;
+    for (int x = 0; x < w_; ++x) {
+      const uint8_t* p = row + size_t(sample(x, w_, pw, fit)) * 4;
+      const size_t i = size_t(y) * w_ + x;
+      uint8_t* o = &patternPaint_[i * 4];
+      o[0] = mul255(p[0], tint.r);
+      o[1] = mul255(p[1], tint.g);
+      o[2] = mul255(p[2], tint.b);
+      o[3] = 255;
+      patternAlpha_[i] = p[3];
+    }
+  }
+}
+
+void PaintSurface::prepare(const PaintSettings& s) {
+  settings_ = s;
+  float size = std::clamp(std::isfinite(s.size) ? s.size : 0.f, 0.f, kMaxBrushSize);
+  radius_ = std::max(1.f, size * w_ * 0.5f);
+  spacing_ = std::max(1.f, radius_ * kStampSpacing);
+  hardness_ = std::clamp(std::isfinite(s.hardness) ? s.hardness : 1.f, 0.f, 1.f);
+
+  Color32 c = Color32::from(s.color);
+  alpha_ = c.a;
+  mode_ = Mode::plain;
+  if (s.tool == PaintTool::eraser) {
+    mode_ = Mode::erase;
+    alpha_ = 255;
+  } else if (s.pattern.usePattern && s.pattern.texture) {
+    mode_ = Mode::pattern;
+    preparePattern(s.pattern.texture, s.pattern.fit, {c.r, c.g, c.b, 255});
+  } else {
+    const uint8_t opaque[4] = {c.r, c.g, c.b, 255};
+    for (size_t i = 0; i < colorRow_.size(); i += 4) std::memcpy(&colorRow_[i], opaque, 4);
+  }
+}
+
+void PaintSurface::paintAt(Vec2 uv, const PaintSettings& settings) {
+  if (!inRange(uv)) return;
+  beginStroke(uv, settings);
+  endStroke();
+}
+
+void PaintSurface::beginStroke(Vec2 uv, const PaintSettings& settings) {
+  if (!bound()) return;
+  if (stroking_) endStroke();
+  prepare(settings);
+  stroking_ = true;
+  penDown_ = false;
+  strokeTo(uv);
+}
+
+void PaintSurface::strokeTo(Vec2 uv) {
+  if (!stroking_) return;
+  if (!inRange(uv)) {
+    lift();
+    return;
+  }
+  Vec2 p{uv.x * w_, uv.y * h_};
+  if (!penDown_) {
+    stamp(p);
+    penDown_ = true;
+    last_ = p;
+    carry_ = 0;
+    return;
+  }
+  Vec2 d = p - last_;
+  float len = d.length();
+  if (len <= 0) return;
+  Vec2 dir = d * (1 / len);
+  float at = spacing_ - carry_;  // distance along this segment of the next stamp
+  for (; at <= len; at += spacing_) stamp(last_ + dir * at);
+  carry_ = len - (at - spacing_);
+  last_ = p;
+}
+
+void PaintSurface::lift() {
+  // The stroke ends under the finger, not up to a spacing short of it.
+  if (penDown_ && carry_ > 0) stamp(last_);
+  penDown_ = false;
+}
+
+void PaintSurface::endStroke() {
+  if (!stroking_) return;
+  lift();
+  stroking_ = false;
+  resetCoverage();
+}
+
+void PaintSurface::resetCoverage() {
+  const IntRect& b = strokeBox_;
+  for (int y = b.y; y < b.y + b.h; ++y) std::memset(&coverage_[size_t(y) * w_ + b.x], 0, size_t(b.w));
+  strokeBox_ = {};
+}
+
+void PaintSurface::clear() {
+  if (!bound()) return;
+  stroking_ = penDown_ = false;
+  resetCoverage();
+  std::memcpy(result_->data(), pristine_.data(), pristine_.size());
+  result_->markDirty({0, 0, w_, h_});
+  changed_ = {0, 0, w_, h_};
+}
+
+void PaintSurface::apply() {
+  if (result_ && result_->dirty()) result_->apply();
+  changed_ = {};
+}
+
+void PaintSurface::stamp(Vec2 px) {
+  const float r2 = radius_ * radius_;
+  // Full coat up to the hard part of the radius, then a smoothstep (over the squared distance, which
+  // needs no root) down to nothing at the radius.
+  const float inner2 = r2 * hardness_ * hardness_;
+  const float toRim = hardness_ < 1 ? 1 / (r2 - inner2) : 0;
+  const float alpha = alpha_;
+  uint8_t* const coat = rowCoat_.data();
+
+  int minX = w_, maxX = -1, minY = -1, maxY = -1;
+  int y0 = std::max(0, int(std::ceil(px.y - radius_ - 0.5f)));
+  int y1 = std::min(h_ - 1, int(std::floor(px.y + radius_ - 0.5f)));
+  for (int y = y0; y <= y1; ++y) {
+    // Pixels of this row whose centre lies within the radius.
+    float dy = y + 0.5f - px.y;
+    float dy2 = dy * dy;
+    if (dy2 > r2) continue;
+    float half = std::sqrt(r2 - dy2);
+    int xa = std::max(0, int(std::ceil(px.x - half - 0.5f)));
+    int xb = std::min(w_ - 1, int(std::floor(px.x + half - 0.5f)));
+    if (xb < xa) continue;
+    minX = std::min(minX, xa);
+    maxX = std::max(maxX, xb);
+    if (minY < 0) minY = y;
+    maxY = y;
+
+    for (int x = xa; x <= xb; ++x) {
+      float dx = float(x) + 0.5f - px.x;
+      float f = std::clamp((dx * dx + dy2 - inner2) * toRim, 0.f, 1.f);
+      coat[x] = uint8_t((1 - f * f * (3 - 2 * f)) * alpha + 0.5f);
+    }
+    // Mask and pattern alpha scale a pixel's coat alike in every stamp, so they can be applied before
+    // the strongest coat is taken.
+    const size_t row = size_t(y) * size_t(w_);
+    if (mask_) {
+      const uint8_t* m = maskAlpha_.data() + row;
+      for (int x = xa; x <= xb; ++x) coat[x] = mul255(coat[x], m[x]);
+    }
+    const uint8_t* source = colorRow_.data();
+    if (mode_ == Mode::erase) {
+      source = pristine_.data() + row * 4;
+    } else if (mode_ == Mode::pattern) {
+      const uint8_t* a = patternAlpha_.data() + row;
+      for (int x = xa; x <= xb; ++x) coat[x] = mul255(coat[x], a[x]);
+      source = patternPaint_.data() + row * 4;
+    }
+    if (opaque_)
+      paintSpan<true>(row, xa, xb, source);
+    else
+      paintSpan<false>(row, xa, xb, source);
+  }
+  if (maxY < 0) return;
+  IntRect box{minX, minY, maxX - minX + 1, maxY - minY + 1};
+  strokeBox_ = strokeBox_.united(box);
+  changed_ = changed_.united(box);
+  result_->markDirty(box);
+}
+
+// Paints pixels xa..xb of a row with the coats in rowCoat_ of source (indexed by column). Branch-free so
+// that it vectorises: a pixel whose coat does not grow is recomputed to the same value.
+template <bool opaque>
+void PaintSurface::paintSpan(size_t row, int xa, int xb, const uint8_t* source) {
+  uint8_t* __restrict out = result_->data() + row * 4;
+  uint8_t* __restrict before = before_.data() + row * 4;
+  uint8_t* __restrict coverage = coverage_.data() + row;
+  const uint8_t* __restrict coat = rowCoat_.data();
+  uint8_t* __restrict coat4 = rowCoat4_.data();
+  const uint8_t* __restrict src = source;
+  for (int x = xa; x <= xb; ++x) {
+    const uint32_t old = coverage[x];
+    const uint32_t c = std::max(uint32_t(coat[x]), old);
+    coverage[x] = uint8_t(c);
+    // A pixel's colour before the stroke is kept the first time the stroke reaches it.
+    const uint32_t kept = load(before + x * 4), now = load(out + x * 4);
+    const uint32_t b = old ? kept : now;
+    store(before + x * 4, b);
+    if constexpr (opaque)
+      store(coat4 + x * 4, c | c << 8 | c << 16 | c << 24);
+    else
+      store(out + x * 4, mix(b, load(src + x * 4), int(c)));
+  }
+  if constexpr (opaque) {
+    // Both sides opaque: a straight mix per byte, in 16 bits so that it vectorises everywhere.
+    for (int i = xa * 4, end = xb * 4 + 4; i < end; ++i) {
+      uint16_t t = coat4[i], k = uint16_t(t + (t >> 7)), u = uint16_t(256 - k);
+      out[i] = uint8_t(uint16_t(before[i] * u + src[i] * k + 128) >> 8);
+    }
+  }
+}
+
+}  // namespace eng
