@@ -86,18 +86,21 @@ Level* addLevel(World& w, Object* levels, const char* name, const char* title, i
   auto* level = root->add<Level>();
   level->m_music = music;
   level->m_buttons = std::move(buttons);
-  addText(w, root, "Title", title, {0, 0.62f, -1}, 56);
+  addText(w, root, "Title", title, {0, 0.62f, -1}, 22);
   if (target) {
     Object* t = w.create(target, root);
     t->transform().setLocalPosition({0, -0.1f, -1});
-    auto* r = addSprite(t, "game/ui/white", 0.9f, -1);
+    auto* r = t->add<SpriteRenderer>();
+    r->sprite = assets().sprite("showcase/panel");
+    r->drawMode = DrawMode::sliced;
+    r->size = {0.8f, 0.7f};
     r->color = color;
-    r->drawMode = DrawMode::simple;
     auto* col = t->add<BoxCollider2D>();
-    if (r->sprite) col->size = r->sprite->size();
+    col->size = r->size;
     auto* tap = t->add<C_TapAction>();
     tap->m_action = [next] { C_GameManenger::f_ChoiseLevel(next); };
-    addText(w, root, "Hint", std::string("Tap: ") + target, {0, -0.72f, -1}, 36);
+    addText(w, t, "Label", target, {0, 0, -0.1f}, 16);
+    addText(w, root, "Hint", std::string("Tap: ") + target, {0, -0.72f, -1}, 12);
   }
   return level;
 }

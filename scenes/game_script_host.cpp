@@ -107,6 +107,11 @@ std::string GameScriptHost::level() {
   return "none";
 }
 
+bool GameScriptHost::inputUnlocked() {
+  C_TouchController* t = C_TouchController::_get;
+  return t && t->m_clik && t->m_isWork;
+}
+
 std::string GameScriptHost::dumpJson() {
   nlohmann::json j;
   j["frame"] = World::current() ? World::current()->time().frame() : 0;
@@ -116,8 +121,7 @@ std::string GameScriptHost::dumpJson() {
     for (C_Button* b : C_UI::_get->c_button)
       if (b && b->object().activeInHierarchy()) buttons.push_back(buttonName(b->e_enum));
   j["buttons"] = buttons;
-  C_TouchController* t = C_TouchController::_get;
-  j["inputLocked"] = !t || !t->m_clik || !t->m_isWork;
+  j["inputLocked"] = !inputUnlocked();
   nlohmann::json areas = nlohmann::json::array();
   Camera* cam = C_UI::f_GetCamera();
   for (BoxCollider2D* c : BoxCollider2D::live()) {

@@ -22,6 +22,7 @@ class GameScriptHost : public eng::ScriptHost {
   bool screenshot(const std::string& path) override;
   bool dump(const std::string& path) override;
   std::string level() override;
+  bool inputUnlocked() override;
 
   // The JSON written by dump: the shown level, the HUD buttons shown, whether input is locked, and
   // every active touch area with its object path and screen rectangle.

@@ -5,7 +5,13 @@
 #include "platform/core/world.h"
 #include "platform/render/assets.h"
 #include "platform/anim/animator.h"
+#include "game/flow/services.h"
 #include "scenes/game_scene.h"
+#include "scenes/preloader.h"
+#include "scenes/service_object.h"
+#include "service/core/tarn_ads.h"
+#include "service/core/tarn_center.h"
+#include "service/ui/fader.h"
 #include "scenes/showcase.h"
 #include "scenes/showcase_figure.h"
 #include "scenes/showcase_text.h"
@@ -17,14 +23,6 @@ constexpr int kPreloader = 0;
 constexpr int kGame = 1;
 constexpr int kShowcase = 2;
 
-// The preloader hands over to the game scene on its first frame.
-class Preloader : public eng::Component {
- protected:
-  void start() override { world().loadScene(kGame); }
-};
-
-void buildPreloader(eng::World& w) { w.create("Preloader")->add<Preloader>(); }
-
 void buildFullShowcase(eng::World& w) {
   buildShowcase(w);
   if (eng::Object* row = w.find("Showcase/Title/TextRow")) addShowcaseText(w, row);
@@ -35,6 +33,11 @@ void buildFullShowcase(eng::World& w) {
 }  // namespace
 
 void registerAll(eng::World& w) {
+  registerService(w);
+  salon::services().create = Tarn::SDK::TarnCenter::Create;
+  salon::services().center = Tarn::SDK::TarnCenter::This;
+  salon::services().ads = Tarn::SDK::Ads::TarnAds::This;
+  salon::services().fader = Tarn::SDK::UI::Fader::This;
   eng::Animator::setDefaultSpriteResolver([](const std::string& name) { return eng::assets().sprite(name); });
   w.registerScene(kPreloader, buildPreloader);
   w.registerScene(kGame, buildGame);

@@ -26,6 +26,22 @@ bool toFloat(const std::string& s, float& out) {
   return !s.empty() && !*end;
 }
 
+// ${NAME} takes the environment variable's value, so scripts can name output folders.
+std::string expand(const std::string& in) {
+  std::string out;
+  for (size_t i = 0; i < in.size(); ++i) {
+    size_t close = in[i] == '$' && i + 1 < in.size() && in[i + 1] == '{' ? in.find('}', i) : std::string::npos;
+    if (close == std::string::npos) {
+      out += in[i];
+      continue;
+    }
+    const char* v = std::getenv(in.substr(i + 2, close - i - 2).c_str());
+    out += v ? v : "";
+    i = close;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<Script> Script::parse(const std::string& text, std::string& error) {
@@ -40,7 +56,7 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
     std::string body = hash == std::string::npos ? line : line.substr(0, hash);
     std::istringstream words(body);
     std::vector<std::string> w;
-    for (std::string t; words >> t;) w.push_back(t);
+    for (std::string t; words >> t;) w.push_back(expand(t));
     if (w.empty()) continue;
     ScriptCommand c{};
     c.line = number;
@@ -49,7 +65,13 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
       return std::nullopt;
     };
     const std::string& op = w[0];
-    if (op == "wait") {
+    if (op == "wait" && w.size() >= 2 && w[1] == "level") {
+      c.kind = ScriptCommand::waitLevel;
+      c.frames = 1500;
+      if (w.size() < 3 || w.size() > 4 || (w.size() == 4 && !toInt(w[3], c.frames, 1, 10000000)))
+        return bad("expected 'wait level NAME [FRAMES]'");
+      c.args = {w[2]};
+    } else if (op == "wait") {
       c.kind = ScriptCommand::wait;
       if (w.size() != 2 || !toInt(w[1], c.frames, 0, 10000000)) return bad("expected 'wait FRAMES'");
     } else if (op == "tap") {
@@ -130,6 +152,17 @@ bool Script::step(ScriptHost& host) {
       case ScriptCommand::wait:
         waitUntil_ = frame_ + c.frames;
         break;
+      case ScriptCommand::waitLevel:
+        if (host.level() == c.args[0] && host.inputUnlocked()) {
+          waitLevelSince_ = -1;
+          break;
+        }
+        if (waitLevelSince_ < 0) waitLevelSince_ = frame_;
+        if (frame_ - waitLevelSince_ >= c.frames)
+          return fail(c, "level '" + c.args[0] + "' not ready after " + std::to_string(c.frames) + " frames ('" +
+                             host.level() + "' is shown)");
+        --pc_;  // ask again next frame
+        return true;
       case ScriptCommand::tap: {
         auto p = host.screenPoint(c.args[0]);
         if (!p) return fail(c, "no shown object '" + c.args[0] + "' to tap");

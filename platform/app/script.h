@@ -3,6 +3,7 @@
 //
 //   # comment
 //   wait 30                       frames to let pass
+//   wait level NAME [FRAMES]      until that level is shown with input unlocked (fails after FRAMES, 1500)
 //   tap Game/UI/Buttons/quit      touch down and up on an object's centre
 //   drag A B [FRAMES]             down on A, move to B over FRAMES frames (default 20), up
 //   touch began|moved|stationary|ended|cancelled X Y    one raw touch at screen pixels
@@ -12,6 +13,7 @@
 //   expect visible OBJECT / expect hidden OBJECT
 //   log TEXT
 //   quit
+// ${NAME} in a word is replaced by the environment variable NAME.
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,7 +25,7 @@
 namespace eng {
 
 struct ScriptCommand {
-  enum Kind { wait, tap, drag, touch, screenshot, dump, expectLevel, expectVisible, expectHidden, log, quit } kind;
+  enum Kind { wait, waitLevel, tap, drag, touch, screenshot, dump, expectLevel, expectVisible, expectHidden, log, quit } kind;
   std::vector<std::string> args;
   int frames = 0;
   TouchPhase phase = TouchPhase::began;
@@ -42,6 +44,7 @@ class ScriptHost {
   virtual bool screenshot(const std::string& path) = 0;
   virtual bool dump(const std::string& path) = 0;
   virtual std::string level() = 0;
+  virtual bool inputUnlocked() = 0;
 };
 
 class Script {
@@ -70,6 +73,7 @@ class Script {
   size_t pc_ = 0;
   int frame_ = 0;
   int waitUntil_ = 0;
+  int waitLevelSince_ = -1;
   std::vector<PendingTouch> pending_;
   std::string error_;
   bool quit_ = false;

@@ -25,6 +25,8 @@ struct FakeHost : ScriptHost {
   bool screenshot(const std::string&) override { return true; }
   bool dump(const std::string&) override { return true; }
   std::string level() override { return shown; }
+  bool inputUnlocked() override { return unlocked; }
+  bool unlocked = true;
 };
 
 void run(Script& s, FakeHost& h, int frames) {
@@ -65,6 +67,26 @@ TEST(Script, FailuresNameTheLine) {
     EXPECT_FALSE(Script::parse(std::string("wait 1\n") + bad + "\n", err)) << bad;
     EXPECT_EQ(err.rfind("script line 2:", 0), 0u) << err;
   }
+}
+
+TEST(Script, WaitLevelHoldsUntilTheLevelIsReadyOrGivesUp) {
+  std::string err;
+  auto s = Script::parse("wait level albom 10\ntouch began 1 1\n", err);
+  ASSERT_TRUE(s) << err;
+  FakeHost h;
+  run(*s, h, 3);
+  EXPECT_TRUE(h.events.empty());
+  h.shown = "albom";
+  h.unlocked = false;
+  run(*s, h, 2);
+  EXPECT_TRUE(h.events.empty());
+  h.unlocked = true;
+  run(*s, h, 1);
+  EXPECT_EQ(h.events.size(), 1u);
+
+  auto t = Script::parse("wait level clearHand 5\n", err);
+  run(*t, h, 10);
+  EXPECT_EQ(t->error(), "script line 1: level 'clearHand' not ready after 5 frames ('albom' is shown)");
 }
 
 }  // namespace

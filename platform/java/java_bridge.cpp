@@ -1,0 +1,61 @@
+#include "platform/java/java_bridge.h"
+
+#include <mutex>
+
+#include "platform/java/desktop_plugin.h"
+#ifdef __ANDROID__
+#include "platform/java/jni_bridge.h"
+#endif
+
+namespace eng {
+namespace {
+
+std::mutex g_mutex;
+std::shared_ptr<JavaBridge> g_bridge;
+
+template <class T>
+const T* argAt(const JavaArgs& a, size_t i) {
+  return i < a.size() ? std::get_if<T>(&a[i]) : nullptr;
+}
+
+}  // namespace
+
+bool argBool(const JavaArgs& a, size_t i, bool def) {
+  auto* v = argAt<bool>(a, i);
+  return v ? *v : def;
+}
+int32_t argInt(const JavaArgs& a, size_t i, int32_t def) {
+  auto* v = argAt<int32_t>(a, i);
+  return v ? *v : def;
+}
+float argFloat(const JavaArgs& a, size_t i, float def) {
+  auto* v = argAt<float>(a, i);
+  return v ? *v : def;
+}
+std::string argString(const JavaArgs& a, size_t i, const std::string& def) {
+  auto* v = argAt<std::string>(a, i);
+  return v ? *v : def;
+}
+std::shared_ptr<JavaProxy> argProxy(const JavaArgs& a, size_t i) {
+  auto* v = argAt<std::shared_ptr<JavaProxy>>(a, i);
+  return v ? *v : nullptr;
+}
+
+JavaBridge& javaBridge() {
+  std::lock_guard lock(g_mutex);
+  if (!g_bridge) {
+#ifdef __ANDROID__
+    g_bridge = std::make_shared<JniBridge>();
+#else
+    g_bridge = std::make_shared<DesktopPlugin>(DesktopPluginSettings::fromConfig());
+#endif
+  }
+  return *g_bridge;
+}
+
+void setJavaBridge(std::shared_ptr<JavaBridge> bridge) {
+  std::lock_guard lock(g_mutex);
+  g_bridge = std::move(bridge);
+}
+
+}  // namespace eng
