@@ -15,6 +15,7 @@
 #include "game/flow/minimal_levels.h"
 #include "platform/anim/particles.h"
 #include "platform/audio/audio.h"
+#include "platform/audio/music_source.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/assets.h"
@@ -269,7 +270,7 @@ void buildGame(World& w) {
   Object* soundObj = w.create("Sound", game);
   auto* snd = soundObj->add<C_Sound>();
   auto source = [&](const char* name) { return w.create(name, soundObj)->add<AudioSource>(); };
-  snd->ma_bg = source("Music");
+  snd->ma_bg = w.create("Music", soundObj)->add<MusicSource>();
   snd->ma_bg->loop = true;
   snd->ma_bg->setVolume(0.55f);
   snd->ma_clik = source("Click");
@@ -277,7 +278,7 @@ void buildGame(World& w) {
   snd->ma_character = source("Voice");
   snd->ma_loop = source("Loop");
   snd->ma_loop->loop = true;
-  for (int i = 0; i < 4; ++i) snd->ma_bgClip.push_back(sound("music/track_%d", i));
+  for (int i = 0; i < 4; ++i) snd->ma_bgClip.push_back(audio().musicTrack("music/track_" + std::to_string(i)));
   for (int i = 0; i < 19; ++i) snd->ma_clikClip.push_back(sound("click/click_%02d", i));
   for (int i = 0; i < 5; ++i) snd->ma_loopClip.push_back(sound("loop/loop_%d", i));
   static const char* sets[] = {"en", "ru", "uk", "es", "de"};

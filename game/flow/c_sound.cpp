@@ -13,7 +13,8 @@ C_Sound::~C_Sound() {
   if (_get == this) _get = nullptr;
 }
 
-eng::AudioClipPtr C_Sound::at(const std::vector<eng::AudioClipPtr>& v, int id) {
+template <class T>
+T C_Sound::at(const std::vector<T>& v, int id) {
   if (id < 0 || id >= int(v.size())) {
     eng::logError("C_Sound: no clip with id %d", id);
     return nullptr;
@@ -89,7 +90,8 @@ void C_Sound::f_Loop(int _idSound, bool _work) {
 
 void C_Sound::f_StopSoundAll() {
   if (!_get) return;
-  for (eng::AudioSource* s : {_get->ma_bg, _get->ma_clik, _get->ma_clik_2, _get->ma_character, _get->ma_loop})
+  if (_get->ma_bg) _get->ma_bg->setClip(nullptr);
+  for (eng::AudioSource* s : {_get->ma_clik, _get->ma_clik_2, _get->ma_character, _get->ma_loop})
     if (s) s->setClip(nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/audio/audio_source.h"
+#include "platform/audio/music_source.h"
 
 namespace salon {
 
@@ -25,8 +26,8 @@ class C_Sound : public eng::Component, public ITarnAudioController {
  public:
   ~C_Sound() override;
 
-  eng::AudioSource* ma_bg = nullptr;
-  std::vector<eng::AudioClipPtr> ma_bgClip;
+  eng::MusicSource* ma_bg = nullptr;  // music streams rather than decoding whole tracks at load
+  std::vector<eng::MusicTrackPtr> ma_bgClip;
   eng::AudioSource* ma_clik = nullptr;
   eng::AudioSource* ma_clik_2 = nullptr;
   std::vector<eng::AudioClipPtr> ma_clikClip;
@@ -51,7 +52,8 @@ class C_Sound : public eng::Component, public ITarnAudioController {
   static void f_StopSoundAll();
 
  private:
-  static eng::AudioClipPtr at(const std::vector<eng::AudioClipPtr>& v, int id);
+  template <class T>
+  static T at(const std::vector<T>& v, int id);
 };
 
 }  // namespace salon

@@ -72,16 +72,24 @@ std::shared_ptr<AudioClip> AudioClip::fromBytes(std::string bytes, const std::st
   std::shared_ptr<AudioClip> c(new AudioClip());
   c->name_ = name;
   c->length_ = fileLength(bytes);
-  if (audio().open()) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    c->chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!c->chunk_) {
-      if (error) *error = std::string("cannot decode: ") + SDL_GetError();
-      return nullptr;
-    }
-    if (float l = chunkLength(c->chunk_); l > 0) c->length_ = l;
+  if (c->length_ <= 0) {
+    // Only OGG Vorbis and WAV have a length in their headers; anything else is not a clip.
+    if (error) *error = "not an OGG Vorbis or WAV sound";
+    return nullptr;
   }
+  c->bytes_ = std::move(bytes);
   return c;
+}
+
+Mix_Chunk* AudioClip::chunk() const {
+  if (decoded_ || !audio().open()) return chunk_;
+  decoded_ = true;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), int(bytes_.size()));
+  chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  if (!chunk_) logError("audio: cannot decode %s: %s", name_.c_str(), SDL_GetError());
+  if (float l = chunkLength(chunk_); l > 0) length_ = l;
+  std::string().swap(bytes_);
+  return chunk_;
 }
 
 std::shared_ptr<AudioClip> AudioClip::fromFile(const std::string& path, std::string* error) {

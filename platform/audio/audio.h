@@ -29,13 +29,17 @@ class AudioClip {
 
   const std::string& name() const { return name_; }
   float length() const { return length_; }  // seconds; 0 when unknown
-  Mix_Chunk* chunk() const { return chunk_; }  // null while silent
+  // Decoded on first use, so loading a bank of clips at start costs only reading the files; null
+  // while silent or when the bytes do not decode (logged once).
+  Mix_Chunk* chunk() const;
 
  private:
   AudioClip() = default;
   std::string name_;
-  float length_ = 0;
-  Mix_Chunk* chunk_ = nullptr;
+  mutable std::string bytes_;  // until decoded
+  mutable float length_ = 0;
+  mutable Mix_Chunk* chunk_ = nullptr;
+  mutable bool decoded_ = false;
 };
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
