@@ -209,14 +209,14 @@ class AdUnitObject : public PluginObject {
       return;
     }
     const DesktopPluginSettings& s = plugin_->settings();
-    TestAdView::Spec spec;
-    spec.kind = kind_;
-    spec.network = member_;
-    spec.gravity = gravity_;
-    spec.bannerHeightPx = s.bannerHeight;
-    spec.closeAfter = s.adCloseAfter;
-    spec.rewardAfter = s.rewardAfter;
-    view_ = TestAdView::show(spec);
+    TestAdView::AdSetup setup;
+    setup.kind = kind_;
+    setup.network = member_;
+    setup.gravity = gravity_;
+    setup.bannerHeightPx = s.bannerHeight;
+    setup.closeAfter = s.adCloseAfter;
+    setup.rewardAfter = s.rewardAfter;
+    view_ = TestAdView::show(setup);
     view_->onClick = [this] { answer(plugin_->settings().callbackDelay, "OnClicked", {}); };
     view_->onClose = [this](bool earned) {
       view_ = nullptr;

@@ -72,14 +72,14 @@ const Color kWhite{1, 1, 1, 1};
 
 }  // namespace
 
-TestAdView* TestAdView::show(const Spec& spec) {
+TestAdView* TestAdView::show(const AdSetup& setup) {
   World& w = eng::world();
   ensureCamera(w);
   Object* o = w.create(kViewName);
   o->keepOnLoad();
   o->transform().setPosition(kOrigin);
   auto* v = o->add<TestAdView>();
-  v->spec_ = spec;
+  v->setup_ = setup;
   v->build();
   o->setLayer(kLayer, true);
   ++g_count;
@@ -93,11 +93,11 @@ void TestAdView::onDestroy() { --g_count; }
 void TestAdView::build() {
   Object* root = &object();
   float a = aspect();
-  if (spec_.kind == Kind::banner) {
+  if (setup_.kind == Kind::banner) {
     layoutBanner();
     return;
   }
-  const bool reward = spec_.kind == Kind::reward;
+  const bool reward = setup_.kind == Kind::reward;
   quad(root, "backdrop", {0, 0}, {2 * a + 0.2f, 2.2f}, {0.17f, 0.11f, 0.22f, 0.88f}, 1.0f);
   float pw = std::min(2 * a * 0.86f, 2.4f), ph = 1.5f;
   quad(root, "outline", {0, 0}, {pw + 0.03f, ph + 0.03f}, Color::rgb(0x9E7FB8), 0.6f);
@@ -105,7 +105,7 @@ void TestAdView::build() {
   float headerH = 0.28f, headerY = ph / 2 - headerH / 2;
   quad(root, "header", {0, headerY}, {pw, headerH}, Color::rgb(0x9B5CF0), 0.4f);
   label(root, "title", reward ? "TEST AD · REWARDED" : "TEST AD", {0, headerY}, 15, kWhite, 0.3f);
-  label(root, "network", spec_.network + (reward ? " rewarded video" : " interstitial"), {0, 0.2f}, 11, kInk, 0.3f);
+  label(root, "network", setup_.network + (reward ? " rewarded video" : " interstitial"), {0, 0.2f}, 11, kInk, 0.3f);
   label(root, "note", "Stand-in for the ad network on the desktop build", {0, -0.05f}, 7, kInk, 0.3f);
   if (reward) countdown_ = label(root, "countdown", "", {0, -0.4f}, 9, Color::rgb(0x9B5CF0), 0.3f);
   float b = 0.2f;
@@ -119,16 +119,16 @@ void TestAdView::layoutBanner() {
   for (Transform* c : std::vector<Transform*>(root->transform().children())) world().destroyNow(&c->object());
   float a = aspect();
   int screenH = std::max(1, app::screenSize().height);
-  int px = spec_.bannerHeightPx > 0 ? spec_.bannerHeightPx : int(screenH * 0.08f);
+  int px = setup_.bannerHeightPx > 0 ? setup_.bannerHeightPx : int(screenH * 0.08f);
   float h = 2.f * float(px) / float(screenH);
-  bool top = spec_.gravity == 0 || spec_.gravity == 2 || spec_.gravity == 3;
+  bool top = setup_.gravity == 0 || setup_.gravity == 2 || setup_.gravity == 3;
   float y = top ? 1 - h / 2 : -1 + h / 2;
   halfSize_ = {a, h / 2};
   quad(root, "strip", {0, y}, {2 * a, h}, Color::rgb(0x3F8CFF), 0.5f);
   quad(root, "badge", {-a + h * 0.55f, y}, {h * 0.8f, h * 0.6f}, Color::rgb(0xFFB21E), 0.4f);
   int font = std::max(4, int(h * 100 * 0.3f));
   label(root, "badgeText", "AD", {-a + h * 0.55f, y}, font, kWhite, 0.3f);
-  label(root, "text", "Test banner · " + spec_.network, {0, y}, std::max(4, int(h * 100 * 0.38f)), kWhite, 0.3f);
+  label(root, "text", "Test banner · " + setup_.network, {0, y}, std::max(4, int(h * 100 * 0.38f)), kWhite, 0.3f);
   root->setLayer(kLayer, true);
   closeButton_ = nullptr;
   // The banner's hit area is the strip itself.
@@ -137,8 +137,8 @@ void TestAdView::layoutBanner() {
 }
 
 void TestAdView::setGravity(int gravity) {
-  if (spec_.kind != Kind::banner || gravity < 0 || gravity > 5) return;
-  spec_.gravity = gravity;
+  if (setup_.kind != Kind::banner || gravity < 0 || gravity > 5) return;
+  setup_.gravity = gravity;
   layoutBanner();
 }
 
@@ -160,7 +160,7 @@ Vec2 TestAdView::toWorld(Vec2 px) const {
 bool TestAdView::tap(Vec2 screenPx) {
   if (closed_ || !object().activeInHierarchy()) return false;
   Vec2 p = toWorld(screenPx);
-  if (spec_.kind == Kind::banner) {
+  if (setup_.kind == Kind::banner) {
     if (std::abs(p.y - bannerY_) > halfSize_.y || std::abs(p.x) > halfSize_.x) return false;
     if (onClick) onClick();
     return true;
@@ -180,15 +180,15 @@ void TestAdView::close() {
 
 void TestAdView::update() {
   if (closed_) return;
-  if (spec_.kind != Kind::banner) {
+  if (setup_.kind != Kind::banner) {
     shownFor_ += time().dt();
     if (countdown_) {
       auto* t = countdown_->get<TextMesh>();
       std::string text = earned() ? "Reward earned: close the ad"
-                                  : "Reward in " + std::to_string(int(spec_.rewardAfter - shownFor_ + 0.999)) + " s";
+                                  : "Reward in " + std::to_string(int(setup_.rewardAfter - shownFor_ + 0.999)) + " s";
       if (t->text() != text) t->setText(text);
     }
-    if (spec_.closeAfter > 0 && shownFor_ >= spec_.closeAfter) {
+    if (setup_.closeAfter > 0 && shownFor_ >= setup_.closeAfter) {
       close();
       return;
     }

@@ -11,7 +11,7 @@ namespace eng {
 class TestAdView : public Component {
  public:
   enum class Kind { banner, interstitial, reward };
-  struct Spec {
+  struct AdSetup {
     Kind kind = Kind::interstitial;
     std::string network;    // shown on the ad ("_ADMOB")
     int gravity = 1;        // banners: 0 top, 1 bottom, 2-5 the corners' edges
@@ -23,7 +23,7 @@ class TestAdView : public Component {
   static constexpr int kCameraDepth = 1000;
 
   // Builds the view in the current world.
-  static TestAdView* show(const Spec& spec);
+  static TestAdView* show(const AdSetup& setup);
   // Views currently on screen in the current world.
   static int count();
 
@@ -32,14 +32,14 @@ class TestAdView : public Component {
   // The close button (or the automatic close); true when the reward was earned.
   std::function<void(bool earned)> onClose;
 
-  const Spec& spec() const { return spec_; }
+  const AdSetup& setup() const { return setup_; }
   void setGravity(int gravity);
   void setVisible(bool visible);
   // Removes the view without any event.
   void remove();
   // A tap at a screen position (pixels, top left origin): true when it hit the view.
   bool tap(Vec2 screenPx);
-  bool earned() const { return spec_.kind == Kind::reward && shownFor_ >= spec_.rewardAfter; }
+  bool earned() const { return setup_.kind == Kind::reward && shownFor_ >= setup_.rewardAfter; }
 
  protected:
   void update() override;
@@ -51,7 +51,7 @@ class TestAdView : public Component {
   void close();
   Vec2 toWorld(Vec2 screenPx) const;
 
-  Spec spec_;
+  AdSetup setup_;
   double shownFor_ = 0;
   bool closed_ = false;
   Object* closeButton_ = nullptr;

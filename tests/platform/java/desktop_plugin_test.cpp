@@ -212,7 +212,7 @@ TEST_F(DesktopPluginTest, ShownAdsAreDrawnAndCloseWithTheirButton) {
   b->call("Show");
   settle();
   for (Object* o : world->roots())
-    if (auto* v = o->get<TestAdView>(); v && v->spec().kind == TestAdView::Kind::banner) view = v;
+    if (auto* v = o->get<TestAdView>(); v && v->setup().kind == TestAdView::Kind::banner) view = v;
   EXPECT_TRUE(view->tap({100, 20}));
   EXPECT_FALSE(view->tap({100, 700})) << "the strip is at the top";
   b->call("Hide");
@@ -236,10 +236,10 @@ TEST(TestAdDrawing, TheTestInterstitialIsLabelledAndDrawnAboveTheScene) {
   auto world = std::make_unique<World>();
   auto* cam = world->create("Camera")->add<Camera>();
   cam->background = Color::rgb(0xE3F6F1);
-  TestAdView::Spec spec;
-  spec.kind = TestAdView::Kind::interstitial;
-  spec.network = "_ADMOB";
-  TestAdView::show(spec);
+  TestAdView::AdSetup setup;
+  setup.kind = TestAdView::Kind::interstitial;
+  setup.network = "_ADMOB";
+  TestAdView::show(setup);
   display->renderer()->renderAll(*world);
   auto shot = display->readScreen();
   shot->savePng(std::string(NS_BINARY_DIR) + "/test_ad_interstitial.png");
@@ -253,10 +253,10 @@ TEST(TestAdDrawing, TheTestInterstitialIsLabelledAndDrawnAboveTheScene) {
 
   for (Object* r : std::vector<Object*>(world->roots()))
     if (r->get<TestAdView>()) world->destroyNow(r);
-  spec.kind = TestAdView::Kind::banner;
-  spec.gravity = 1;
-  spec.bannerHeightPx = 30;
-  TestAdView::show(spec);
+  setup.kind = TestAdView::Kind::banner;
+  setup.gravity = 1;
+  setup.bannerHeightPx = 30;
+  TestAdView::show(setup);
   display->renderer()->renderAll(*world);
   shot = display->readScreen();
   shot->savePng(std::string(NS_BINARY_DIR) + "/test_ad_banner.png");
