@@ -217,8 +217,10 @@ class AdUnitObject : public PluginObject {
     setup.closeAfter = s.adCloseAfter;
     setup.rewardAfter = s.rewardAfter;
     view_ = TestAdView::show(setup);
+    view_->onGone = [this] { view_ = nullptr; };
     view_->onClick = [this] { answer(plugin_->settings().callbackDelay, "OnClicked", {}); };
     view_->onClose = [this](bool earned) {
+      if (view_) view_->onGone = nullptr;
       view_ = nullptr;
       {
         std::lock_guard lock(state_->mutex);
@@ -249,7 +251,10 @@ class AdUnitObject : public PluginObject {
   }
 
   void removeView() {
-    if (view_) view_->remove();
+    if (view_) {
+      view_->onGone = nullptr;
+      view_->remove();
+    }
     view_ = nullptr;
   }
 

@@ -88,7 +88,10 @@ TestAdView* TestAdView::show(const AdSetup& setup) {
 
 int TestAdView::count() { return g_count; }
 
-void TestAdView::onDestroy() { --g_count; }
+void TestAdView::onDestroy() {
+  --g_count;
+  if (auto gone = std::move(onGone)) gone();
+}
 
 void TestAdView::build() {
   Object* root = &object();

@@ -31,6 +31,9 @@ class TestAdView : public Component {
   std::function<void()> onClick;
   // The close button (or the automatic close); true when the reward was earned.
   std::function<void(bool earned)> onClose;
+  // The view's object is being destroyed (a scene change or the end of the run): holders of a pointer
+  // to it must forget it.
+  std::function<void()> onGone;
 
   const AdSetup& setup() const { return setup_; }
   void setGravity(int gravity);
