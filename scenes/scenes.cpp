@@ -10,7 +10,9 @@
 #include "scenes/preloader.h"
 #include "scenes/service_object.h"
 #include "service/core/tarn_ads.h"
+#include "service/ads/ads_seams.h"
 #include "service/core/tarn_center.h"
+#include "service/net/net_request.h"
 #include "service/ui/fader.h"
 #include "scenes/showcase.h"
 #include "scenes/showcase_figure.h"
@@ -33,6 +35,9 @@ void buildFullShowcase(eng::World& w) {
 }  // namespace
 
 void registerAll(eng::World& w) {
+  // The transport and the ad engine fill the service core's seams before the service object exists.
+  Tarn::SDK::Net::ConnectSeams();
+  Tarn::SDK::Ads::ConnectSeams();
   registerService(w);
   salon::services().create = Tarn::SDK::TarnCenter::Create;
   salon::services().center = Tarn::SDK::TarnCenter::This;
