@@ -130,7 +130,7 @@ void buildGame(World& w) {
   Object* salon = w.create("Salon", game);
   addSprite(salon, "game/salon/backdrop", 4.8f, 20);
 
-  // HUD
+  // HUD: top row under the screen's top edge, bottom buttons clear of a bottom banner (8 % of the height).
   Object* uiObj = w.create("UI", game);
   auto* ui = uiObj->add<C_UI>();
   ui->mc_camera = camera;
@@ -148,9 +148,9 @@ void buildGame(World& w) {
   ui->c_button[size_t(E_Button::backStart)] = addButton(w, R, E_Button::backStart, {-col1, top});
   ui->c_button[size_t(E_Button::backHand)] = addButton(w, R, E_Button::backHand, {-col1, top});
   ui->c_button[size_t(E_Button::gift)] = addButton(w, R, E_Button::gift, {-col2, top});
-  ui->c_button[size_t(E_Button::nextChoiseNail)] = addButton(w, R, E_Button::nextChoiseNail, {-col1, -0.78f});
-  ui->c_button[size_t(E_Button::delite)] = addButton(w, center, E_Button::delite, {-0.2f, -0.8f});
-  ui->c_button[size_t(E_Button::save)] = addButton(w, center, E_Button::save, {0.2f, -0.8f});
+  ui->c_button[size_t(E_Button::nextChoiseNail)] = addButton(w, R, E_Button::nextChoiseNail, {-col1, -0.62f});
+  ui->c_button[size_t(E_Button::delite)] = addButton(w, center, E_Button::delite, {-0.2f, -0.62f});
+  ui->c_button[size_t(E_Button::save)] = addButton(w, center, E_Button::save, {0.2f, -0.62f});
 
   Object* touchObj = w.create("Touch", game);
   touchObj->add<C_TouchController>();
