@@ -45,7 +45,17 @@ const char* ToString(EAdUnitStatus s) {
   return "?";
 }
 
+namespace {
+std::function<int64_t()>& timeSource() {
+  static std::function<int64_t()> s;
+  return s;
+}
+}  // namespace
+
+void SetUnixTimeSource(std::function<int64_t()> _miliSeconds) { timeSource() = std::move(_miliSeconds); }
+
 int64_t GetUnixTimeStampMiliSeconds() {
+  if (auto& s = timeSource()) return s();
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }

@@ -138,4 +138,6 @@ namespace Tarn::SDK::Ads {
 // The ad engine's clock: whole UTC seconds (and milliseconds) since 1970, truncated.
 int32_t GetUnixTimeStampSeconds();
 int64_t GetUnixTimeStampMiliSeconds();
+// Milliseconds since 1970 from another source (tests); an empty function restores the system clock.
+void SetUnixTimeSource(std::function<int64_t()> _miliSeconds);
 }  // namespace Tarn::SDK::Ads
