@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libfontconfig-dev fontconfig fonts-comfortaa fonts-sil-andika fonts-noto-core fonts-noto-cjk fonts-dejavu-core
-  nlohmann-json3-dev libcurl4-openssl-dev ca-certificates zlib1g-dev libcpp-httplib-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libssl-dev ca-certificates zlib1g-dev libcpp-httplib-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 
