@@ -30,7 +30,12 @@ TEST(Startup, HeadlessGameStartsThroughThePreloaderAndLogsItsResult) {
   {
     FILE* f = std::fopen(config.c_str(), "w");
     ASSERT_NE(f, nullptr);
-    std::fputs(R"({"tarn": {"account_id": "acc-1", "token": "secret-token-123", "plugin": {"client_id_delay": 0}}})", f);
+    // Servers on a closed loopback port fail at once, whatever the machine's name resolution does.
+    std::fputs(R"({"tarn": {"account_id": "acc-1", "token": "secret-token-123", "plugin": {"client_id_delay": 0}},
+                  "servers": {"scenario": "http://127.0.0.1:9", "session": "http://127.0.0.1:9",
+                              "event": "http://127.0.0.1:9", "crash": "http://127.0.0.1:9",
+                              "events": "http://127.0.0.1:9/NN", "reserve": "http://127.0.0.1:9"}})",
+               f);
     std::fclose(f);
   }
   int status = -1;
