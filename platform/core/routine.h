@@ -88,6 +88,8 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   bool finished = false;
   bool stopRequested = false;
   World* world = nullptr;
+  // Owned until the routine ends: what its frame may refer to (a coroutine lambda's captures).
+  std::shared_ptr<void> keepAlive;
 };
 
 // A weak reference to a started routine.

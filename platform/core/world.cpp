@@ -221,8 +221,10 @@ void World::frame(float realDt) {
   for (auto& item : queue_.take()) {
     if (item.fn)
       item.fn();
-    else if (item.routine)
-      host().startRoutine(item.routine(), "queued");
+    else if (item.routine) {
+      auto make = std::make_shared<std::function<Routine()>>(std::move(item.routine));
+      startRoutine(&host(), (*make)(), "queued", make);
+    }
   }
   updatePass();
   routinePass();
@@ -247,7 +249,7 @@ void World::updatePass() {
 
 // ---- routines ----
 
-RoutineHandle World::startRoutine(Component* owner, Routine r, std::string name) {
+RoutineHandle World::startRoutine(Component* owner, Routine r, std::string name, std::shared_ptr<void> keepAlive) {
   if (!r.valid()) return {};
   if (!owner || owner->destroyed_ || !owner->object().activeInHierarchy()) {
     logError("routine '%s' not started: object '%s' is inactive", name.c_str(),
@@ -258,6 +260,7 @@ RoutineHandle World::startRoutine(Component* owner, Routine r, std::string name)
   s->owner = owner;
   s->name = std::move(name);
   s->world = this;
+  s->keepAlive = std::move(keepAlive);
   s->top = r.release();
   s->top.promise().state = s.get();
   s->current = s->top;
@@ -298,6 +301,7 @@ void World::finish(const std::shared_ptr<RoutineState>& s) {
     s->top.destroy();
     s->top = {};
   }
+  s->keepAlive.reset();
   s->current = {};
   auto waiters = std::move(s->waiters);
   for (auto& w : waiters) {

@@ -34,7 +34,8 @@ class Time {
 class MainQueue {
  public:
   void post(std::function<void()> fn);
-  // The routine is made and started on the main thread, on the world's host component.
+  // The routine is made and started on the main thread, on the world's host component. The function
+  // object lives until the routine ends, so a coroutine lambda may use its captures.
   void postRoutine(std::function<Routine()> make);
   size_t pending() const;
 
@@ -95,7 +96,7 @@ class World {
   std::vector<std::function<void()>> onFrameEnd;
 
   // Routines.
-  RoutineHandle startRoutine(Component* owner, Routine r, std::string name);
+  RoutineHandle startRoutine(Component* owner, Routine r, std::string name, std::shared_ptr<void> keepAlive = {});
   void stopRoutines(Component* owner, const std::string* name);
   bool routineRunning(const Component* owner, const std::string& name) const;
   size_t routineCount() const { return routines_.size(); }
