@@ -13,6 +13,7 @@
 #include "platform/render/renderer.h"
 #include "scenes/game_scene.h"
 #include "tests/game/flow/service_double.h"
+#include "tests/support/headless_screen.h"
 
 using namespace salon;
 
@@ -37,14 +38,10 @@ TEST(HudLayout, EveryButtonIsOnScreenAndApartFrom4x3To21x9) {
     const char* name;
   };
   for (Size s : {Size{640, 480, "4x3"}, Size{1280, 720, "16x9"}, Size{1680, 720, "21x9"}}) {
-    eng::Options o;
-    o.headless = true;
-    o.width = s.w;
-    o.height = s.h;
     eng::app::setScreenSize(s.w, s.h);
-    eng::GlDisplay display;
-    std::string err;
-    ASSERT_TRUE(display.open(o, err)) << err;
+    testsupport::HeadlessScreen screen(s.w, s.h);
+    ASSERT_TRUE(screen.open()) << screen.error;
+    eng::GlDisplay& display = screen.display;
     salon::testing::ServiceDouble svc;
     svc.created = true;
     eng::World w;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/headless_screen.h"
+
 #include "platform/anim/animator.h"
 #include "platform/anim/particles.h"
 #include "platform/app/options.h"
@@ -18,21 +20,14 @@
 using namespace eng;
 
 TEST(ShowcaseFigure, CheersWhenTappedAndTheBurstReturns) {
-  Options o;
-  o.headless = true;
-  o.width = 640;
-  o.height = 360;
-  GlDisplay display;
-  std::string err;
-  ASSERT_TRUE(display.open(o, err)) << err;
-  std::vector<std::string> errors;
-  setLogSink([&](LogLevel l, const std::string& s) {
-    if (l == LogLevel::error) errors.push_back(s);
-  });
+  testsupport::HeadlessScreen screen(640, 360);
+  ASSERT_TRUE(screen.open()) << screen.error;
+  eng::GlDisplay& display = screen.display;
+  testsupport::ErrorLines errors;
   {
     World w;
     w.setFixedDt(0.05f);
-    ASSERT_TRUE(installInput(w, o, err)) << err;
+    ASSERT_TRUE(installInput(w, screen.options, screen.error)) << screen.error;
     scenes::buildShowcase(w);
     scenes::addShowcaseFigure(w, w.find("Showcase/FigureSpot"));
     scenes::addShowcaseParticles(w, w.find("Showcase/ParticleSpot"));
@@ -77,7 +72,6 @@ TEST(ShowcaseFigure, CheersWhenTappedAndTheBurstReturns) {
     EXPECT_TRUE(back);
   }
   input().reset();
-  setLogSink({});
-  for (const auto& e : errors) ADD_FAILURE() << e;
+  errors.fail();
   assets().clear();
 }

@@ -1,6 +1,8 @@
 // The showcase scene: every picture loads, and it renders without an error line.
 #include <gtest/gtest.h>
 
+#include "tests/support/headless_screen.h"
+
 #include "gl_fixture.h"
 #include "platform/core/log.h"
 #include "platform/render/assets.h"
@@ -9,17 +11,10 @@
 using namespace eng;
 
 TEST(ShowcaseTest, BuildsAndRendersWithEveryPicture) {
-  Options o;
-  o.headless = true;
-  o.width = 640;
-  o.height = 360;
-  GlDisplay display;
-  std::string err;
-  ASSERT_TRUE(display.open(o, err)) << err;
-  std::vector<std::string> errors;
-  setLogSink([&](LogLevel l, const std::string& s) {
-    if (l == LogLevel::error) errors.push_back(s);
-  });
+  testsupport::HeadlessScreen screen(640, 360);
+  ASSERT_TRUE(screen.open()) << screen.error;
+  eng::GlDisplay& display = screen.display;
+  testsupport::ErrorLines errors;
   {
     World w;
     w.setFixedDt(0.05f);
@@ -35,7 +30,6 @@ TEST(ShowcaseTest, BuildsAndRendersWithEveryPicture) {
     EXPECT_TRUE(rtest::near(shot->getPixel(2, 2), {0xFD, 0xE7, 0xF0, 255}));
     EXPECT_GE(display.renderer()->stats().masks, 2);
   }
-  setLogSink({});
-  for (const auto& e : errors) ADD_FAILURE() << e;
+  errors.fail();
   assets().clear();
 }

@@ -1,6 +1,8 @@
 // Text meshes through the GL renderer: every script of the showcase row reaches the screen.
 #include <gtest/gtest.h>
 
+#include "tests/support/headless_screen.h"
+
 #include <string>
 
 #include "platform/core/log.h"
@@ -15,17 +17,10 @@
 using namespace eng;
 
 TEST(ShowcaseText, EveryScriptReachesTheScreen) {
-  Options o;
-  o.headless = true;
-  o.width = 1280;
-  o.height = 720;
-  GlDisplay display;
-  std::string err;
-  ASSERT_TRUE(display.open(o, err)) << err;
-  std::vector<std::string> errors;
-  setLogSink([&](LogLevel l, const std::string& s) {
-    if (l == LogLevel::error && s.rfind("fonts:", 0) == 0) errors.push_back(s);
-  });
+  testsupport::HeadlessScreen screen(1280, 720);
+  ASSERT_TRUE(screen.open()) << screen.error;
+  eng::GlDisplay& display = screen.display;
+  testsupport::ErrorLines errors("fonts:");
   {
     World w;
     w.setFixedDt(0.05f);
@@ -58,7 +53,6 @@ TEST(ShowcaseText, EveryScriptReachesTheScreen) {
       EXPECT_GT(dark, 100) << t->object().name();
     }
   }
-  setLogSink({});
-  for (const auto& e : errors) ADD_FAILURE() << e;
+  errors.fail();
   assets().clear();
 }
