@@ -3,6 +3,8 @@
 // (its calls recorded on the way), a transport stand-in that records every request and answers when the
 // test says, and an ad clock that moves only when the test moves it.
 #include <gtest/gtest.h>
+
+#include "tests/support/service_env.h"
 #include <unistd.h>
 
 #include <chrono>
@@ -271,18 +273,7 @@ class AdsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Seams::reset();
-    dir = (std::filesystem::temp_directory_path() /
-           ("ns_ads_" + std::to_string(getpid()) + "_" + std::to_string(counter()++)))
-              .string();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    eng::setDataDir(dir);
-    eng::openSettings(dir + "/settings.dat");
-    eng::setConfig(*eng::Config::parse("{}"));
-    eng::app::setScreenSize(1280, 720);
-    eng::app::setOrientation(0);
-    eng::app::setSystemLanguage(10);
-    eng::app::resetQuit();
+    dir = testsupport::freshServiceDevice("ns_ads_");
     eng::setLogSink([this](eng::LogLevel level, const std::string& text) {
       std::lock_guard lock(logMutex);
       logs.push_back({level, text});
@@ -385,10 +376,6 @@ class AdsTest : public ::testing::Test {
     return n;
   }
 
-  static int& counter() {
-    static int n = 0;
-    return n;
-  }
 
   std::string dir;
   std::unique_ptr<eng::World> world;

@@ -2,6 +2,8 @@
 // Shared by the service tests: a stand-in plugin that records every call and answers on request, and
 // a fixture with a fresh data folder, settings store, configuration and world per test.
 #include <gtest/gtest.h>
+
+#include "tests/support/service_env.h"
 #include <unistd.h>
 
 #include <atomic>
@@ -133,18 +135,7 @@ class ServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Tarn::SDK::Seams::reset();
-    dir = (std::filesystem::temp_directory_path() /
-           ("ns_svc_" + std::to_string(getpid()) + "_" + std::to_string(counter()++)))
-              .string();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    eng::setDataDir(dir);
-    eng::openSettings(dir + "/settings.dat");
-    eng::setConfig(*eng::Config::parse("{}"));
-    eng::app::setScreenSize(1280, 720);
-    eng::app::setOrientation(0);
-    eng::app::setSystemLanguage(10);
-    eng::app::resetQuit();
+    dir = testsupport::freshServiceDevice("ns_svc_");
     plugin = std::make_shared<FakePlugin>();
     eng::setJavaBridge(plugin);
     eng::setLogSink([this](eng::LogLevel level, const std::string& text) {
@@ -197,10 +188,6 @@ class ServiceTest : public ::testing::Test {
     plugin->answerFromThread(kTarnAdsClass, "OnGetClientID", {int32_t(2), id, std::string("Linux 6"), std::string("7")});
   }
 
-  static int& counter() {
-    static int n = 0;
-    return n;
-  }
 
   std::string dir;
   std::shared_ptr<FakePlugin> plugin;
