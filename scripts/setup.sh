@@ -10,6 +10,7 @@ packages=(
   libfontconfig-dev fontconfig fonts-comfortaa fonts-sil-andika fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev ca-certificates zlib1g-dev libcpp-httplib-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  openjdk-17-jdk-headless
 )
 
 missing=()

@@ -2,9 +2,14 @@
 
 #include <mutex>
 
+#include "platform/app/config.h"
+#include "platform/core/log.h"
 #include "platform/java/desktop_plugin.h"
-#ifdef __ANDROID__
+#if defined(__ANDROID__) || defined(NS_JVM)
 #include "platform/java/jni_bridge.h"
+#endif
+#if defined(NS_JVM) && !defined(__ANDROID__)
+#include "platform/java/jvm_host.h"
 #endif
 
 namespace eng {
@@ -17,6 +22,29 @@ template <class T>
 const T* argAt(const JavaArgs& a, size_t i) {
   return i < a.size() ? std::get_if<T>(&a[i]) : nullptr;
 }
+
+#if !defined(__ANDROID__)
+// The C++ stand-in unless the configuration asks for the Java one on a desktop Java VM.
+std::shared_ptr<JavaBridge> desktopBridge() {
+  std::string backend = config().getString("tarn.plugin.backend", "cpp");
+  if (backend == "jvm") {
+#ifdef NS_JVM
+    JvmSettings s;
+    s.options = pluginProperties();
+    if (startJvm(s)) {
+      auto jni = std::make_shared<JniBridge>();
+      if (jni->ready()) return jni;
+    }
+    logError("java bridge: the Java VM could not be used; the C++ stand-in plugin answers instead");
+#else
+    logError("java bridge: this build has no Java VM (NS_JVM off); the C++ stand-in plugin answers instead");
+#endif
+  } else if (backend != "cpp") {
+    logError("java bridge: unknown tarn.plugin.backend '%s'; the C++ stand-in plugin answers", backend.c_str());
+  }
+  return std::make_shared<DesktopPlugin>(DesktopPluginSettings::fromConfig());
+}
+#endif
 
 }  // namespace
 
@@ -47,7 +75,7 @@ JavaBridge& javaBridge() {
 #ifdef __ANDROID__
     g_bridge = std::make_shared<JniBridge>();
 #else
-    g_bridge = std::make_shared<DesktopPlugin>(DesktopPluginSettings::fromConfig());
+    g_bridge = desktopBridge();
 #endif
   }
   return *g_bridge;

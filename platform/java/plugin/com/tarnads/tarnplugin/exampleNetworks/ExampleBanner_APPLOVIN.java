@@ -1,0 +1,7 @@
+package com.tarnads.tarnplugin.exampleNetworks;
+
+public final class ExampleBanner_APPLOVIN extends ExampleBanner {
+    public ExampleBanner_APPLOVIN(IOnClientAdUnit listener, int gravity) {
+        super(listener, gravity, "_APPLOVIN");
+    }
+}

@@ -1,0 +1,7 @@
+package com.tarnads.tarnplugin.exampleNetworks;
+
+public final class ExampleReward_FACEBOOK extends ExampleReward {
+    public ExampleReward_FACEBOOK(IOnClientAdUnit listener) {
+        super(listener, "_FACEBOOK");
+    }
+}

@@ -1,0 +1,7 @@
+package com.tarnads.tarnplugin.exampleNetworks;
+
+public final class ExampleReward_IRON_SOURCE extends ExampleReward {
+    public ExampleReward_IRON_SOURCE(IOnClientAdUnit listener) {
+        super(listener, "_IRON_SOURCE");
+    }
+}
