@@ -81,6 +81,9 @@ void setDisplayFactory(DisplayFactory f) { g_factory = std::move(f); }
 double processSeconds() { return std::chrono::duration<double>(Clock::now() - g_processStart).count(); }
 
 bool displayAvailable() {
+#ifdef __ANDROID__
+  return true;  // the activity's surface
+#endif
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && *driver && std::string_view(driver) != "x11" && std::string_view(driver) != "wayland") return true;
   auto set = [](const char* name) {
@@ -91,6 +94,10 @@ bool displayAvailable() {
 }
 
 int run(const Options& o, const std::function<void(World&)>& setup) {
+#ifdef __ANDROID__
+  // SDL's activity calls main() by name (SalonActivity), not through SDL_main.h, so SDL is told here.
+  SDL_SetMainReady();
+#endif
   std::string dir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
   setDataDir(dir);
   openSettings(dir + "/settings.dat");
