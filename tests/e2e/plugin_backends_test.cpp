@@ -42,8 +42,10 @@ GameRun play(const std::string& backend, const json& extraPlugin = json::object(
       {"--scenario", std::string(NS_TEST_DATA) + "/devserver/native_banner_scenario.json", "--log", log});
   EXPECT_TRUE(server.started());
   std::string b = server.base();
-  json plugin = {{"backend", backend},  {"client_id_delay", 0}, {"referrer_delay", 0},
-                 {"load_delay", 0.05},  {"callback_delay", 0.01}};
+  // The referrer answers a little later, so that the install event does not race the init request
+  // that went out just before it (the server logs requests as it handles them).
+  json plugin = {{"backend", backend}, {"client_id_delay", 0}, {"referrer_delay", 0.2},
+                 {"load_delay", 0.05}, {"callback_delay", 0.01}};
   plugin.update(extraPlugin);
   json config = {{"tarn", {{"account_id", "acc-jvm"}, {"token", "tok-jvm"}, {"plugin", plugin}}},
                  {"servers",
