@@ -95,10 +95,17 @@ Classes g;
 std::once_flag g_once;
 bool g_ready = false;
 
-// Proxies live as long as the process: the Java side may call them at any time until it lets go.
-std::mutex g_proxyMutex;
-std::map<jlong, std::shared_ptr<JavaProxy>> g_proxies;
-jlong g_nextHandle = 1;
+// Proxies live as long as the process: the Java side may call them at any time until it lets go, also
+// from its threads while the process exits, so the table is never destroyed.
+struct Proxies {
+  std::mutex mutex;
+  std::map<jlong, std::shared_ptr<JavaProxy>> byHandle;
+  jlong next = 1;
+};
+Proxies& proxies() {
+  static auto* p = new Proxies;
+  return *p;
+}
 
 jclass globalClass(JNIEnv* e, const char* name) {
   jclass local = e->FindClass(name);
@@ -197,9 +204,10 @@ jobject makeProxy(JNIEnv* e, const std::shared_ptr<JavaProxy>& p) {
   if (!iface) return nullptr;
   jlong handle;
   {
-    std::lock_guard lock(g_proxyMutex);
-    handle = g_nextHandle++;
-    g_proxies[handle] = p;
+    Proxies& all = proxies();
+    std::lock_guard lock(all.mutex);
+    handle = all.next++;
+    all.byHandle[handle] = p;
   }
   jobject handler = e->NewObject(g.handlerClass, g.handlerInit, handle);
   if (failed(e, "making a handler for " + p->interfaceName())) return nullptr;
@@ -317,9 +325,10 @@ void onProxyCall(JNIEnv* e, jclass, jlong handle, jstring method, jobjectArray a
   }
   std::shared_ptr<JavaProxy> proxy;
   {
-    std::lock_guard lock(g_proxyMutex);
-    auto it = g_proxies.find(handle);
-    if (it != g_proxies.end()) proxy = it->second;
+    Proxies& all = proxies();
+    std::lock_guard lock(all.mutex);
+    auto it = all.byHandle.find(handle);
+    if (it != all.byHandle.end()) proxy = it->second;
   }
   if (!proxy) return;
   std::string name = toString(e, method);
