@@ -1,11 +1,12 @@
 package com.tarnads.tarnplugin;
 
-import java.util.ArrayList;
-import java.util.List;
+import java.util.ArrayDeque;
 
-// Every call the plugin received, one line each ("TarnAds.Load(id-1, 2)"), for the engine's own checks.
+// The calls the plugin received, one line each ("TarnAds.Load(id-1, 2)"), for the engine's own checks.
+// Only the latest lines are kept: on a device nobody takes them.
 public final class Journal {
-    private static final List<String> entries = new ArrayList<>();
+    private static final int KEPT = 1000;
+    private static final ArrayDeque<String> entries = new ArrayDeque<>();
 
     private Journal() {}
 
@@ -15,7 +16,8 @@ public final class Journal {
             if (i > 0) b.append(", ");
             b.append(args[i]);
         }
-        entries.add(b.append(')').toString());
+        if (entries.size() == KEPT) entries.removeFirst();
+        entries.addLast(b.append(')').toString());
     }
 
     // The lines since the last take, joined by newlines.

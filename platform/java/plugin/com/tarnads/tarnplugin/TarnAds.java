@@ -14,6 +14,7 @@ import java.util.UUID;
 // after short delays. Settings: Plugin.text.
 public final class TarnAds {
     private static final String CLIENT_ID_FILE = "tarn_plugin_client_id";
+    private static String knownClientId;  // without a data folder the id lasts as long as the process
     private final IOnClient listener;
     private volatile int orientation;
 
@@ -92,6 +93,11 @@ public final class TarnAds {
 
     // Kept in the engine's data folder when it names one, so the id stays the same between runs.
     private static synchronized String clientId() {
+        if (knownClientId == null) knownClientId = readOrMakeClientId();
+        return knownClientId;
+    }
+
+    private static String readOrMakeClientId() {
         String dir = Plugin.text("data_dir", "");
         File file = dir.isEmpty() ? null : new File(dir, CLIENT_ID_FILE);
         Charset utf8 = Charset.forName("UTF-8");
