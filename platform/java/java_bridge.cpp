@@ -30,7 +30,8 @@ std::shared_ptr<JavaBridge> desktopBridge() {
   if (backend == "jvm") {
 #ifdef NS_JVM
     JvmSettings s;
-    s.options = pluginProperties();
+    s.options = config().getStrings("tarn.plugin.jvm_options");  // such as "-Xcheck:jni"
+    for (std::string& p : pluginProperties()) s.options.push_back(std::move(p));
     if (startJvm(s)) {
       auto jni = std::make_shared<JniBridge>();
       if (jni->ready()) return jni;

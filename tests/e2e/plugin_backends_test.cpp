@@ -44,8 +44,8 @@ GameRun play(const std::string& backend, const json& extraPlugin = json::object(
   std::string b = server.base();
   // The referrer answers a little later, so that the install event does not race the init request
   // that went out just before it (the server logs requests as it handles them).
-  json plugin = {{"backend", backend}, {"client_id_delay", 0}, {"referrer_delay", 0.2},
-                 {"load_delay", 0.05}, {"callback_delay", 0.01}};
+  json plugin = {{"backend", backend},   {"client_id_delay", 0}, {"referrer_delay", 0.2},
+                 {"load_delay", 0.05},  {"callback_delay", 0.01}, {"jvm_options", {"-Xcheck:jni"}}};
   plugin.update(extraPlugin);
   json config = {{"tarn", {{"account_id", "acc-jvm"}, {"token", "tok-jvm"}, {"plugin", plugin}}},
                  {"servers",
@@ -94,6 +94,7 @@ TEST(PluginBackends, TheJavaPluginStartsTheGameAndShowsABannerWithTheRequestsOfT
     EXPECT_TRUE(bannerShown(*r)) << r->output;
   }
   EXPECT_NE(jvm.output.find("jvm: started"), std::string::npos) << jvm.output;
+  EXPECT_EQ(jvm.output.find("in native method"), std::string::npos) << "no complaint of -Xcheck:jni\n" << jvm.output;
   EXPECT_EQ(cpp.output.find("jvm: started"), std::string::npos);
   EXPECT_EQ(shape(jvm), shape(cpp));
   for (const std::string& s : shape(jvm)) std::printf("[requests] %s\n", s.c_str());
