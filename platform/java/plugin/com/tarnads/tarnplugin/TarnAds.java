@@ -1,7 +1,6 @@
 package com.tarnads.tarnplugin;
 
 import android.app.Activity;
-import java.io.BufferedReader;
 import java.io.File;
 import java.io.FileInputStream;
 import java.io.FileOutputStream;
@@ -102,9 +101,12 @@ public final class TarnAds {
         File file = dir.isEmpty() ? null : new File(dir, CLIENT_ID_FILE);
         Charset utf8 = Charset.forName("UTF-8");
         if (file != null && file.isFile()) {
-            try (BufferedReader r = new BufferedReader(new InputStreamReader(new FileInputStream(file), utf8))) {
-                String line = r.readLine();
-                if (line != null && !line.trim().isEmpty()) return line.trim();
+            // A few hundred characters at most: a damaged or huge file is replaced, not read whole.
+            try (InputStreamReader r = new InputStreamReader(new FileInputStream(file), utf8)) {
+                char[] buf = new char[256];
+                int n = r.read(buf);
+                String id = n > 0 ? new String(buf, 0, n).trim() : "";
+                if (!id.isEmpty() && id.length() < buf.length && id.indexOf('\n') < 0) return id;
             } catch (Exception e) {
                 // an unreadable file is replaced below
             }
