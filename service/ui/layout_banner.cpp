@@ -46,6 +46,9 @@ LayoutBanner* LayoutBanner::Create() {
   }
   l->SetGravity(facadeGravity());
   if (Layouts* ls = Layouts::Instance()) ls->AddFrameSetOrientation(l);
+  // Before the platform has reported an orientation the strip is laid out all the same.
+  int o = Layouts::eScreenOrientation();
+  if (o < _PORTRAIT || o > _LANDSCAPE_RIGHT) l->Relayout();
   l->ALayout::Hide();
   return l;
 }

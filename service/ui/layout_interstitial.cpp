@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/app/app.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
@@ -43,6 +44,12 @@ LayoutInterstitial* LayoutInterstitial::Create() {
   for (eng::SpriteRenderer* r : {l->mh_spRenFon, l->mh_spRenFonBotton})
     if (r) r->drawMode = eng::DrawMode::sliced;
   if (Layouts* ls = Layouts::Instance()) ls->AddFrameSetOrientation(l);
+  // Before the platform has reported an orientation the screen's shape decides.
+  int o = Layouts::eScreenOrientation();
+  if (o < _PORTRAIT || o > _LANDSCAPE_RIGHT) {
+    eng::app::ScreenSize size = eng::app::screenSize();
+    l->Layout(size.width >= size.height);
+  }
   l->ALayout::Hide();
   return l;
 }
@@ -137,7 +144,10 @@ void LayoutInterstitial::Layout(bool landscape) {
     place(mh_spRenButtonInstallPortrait, {0, -1 + band / 2}, -0.02f);
     fit(mh_boxInstallPortrait, mh_spRenButtonInstallPortrait);
   }
-  if (mh_textButtonInstallPortrait) mh_textButtonInstallPortrait->fontSize = 55;
+  if (mh_textButtonInstallPortrait) {
+    mh_textButtonInstallPortrait->fontSize = 55;
+    mh_textButtonInstallPortrait->characterSize = m_textCharacterSize;
+  }
   if (mh_spRenButtonInstallLandscape) {
     mh_spRenButtonInstallLandscape->object().setActive(landscape);
     mh_spRenButtonInstallLandscape->sprite = AdSprite(tex ? tex->bannerInstall() : nullptr, 256, 690, {0.5f, 0.5f});
