@@ -10,6 +10,10 @@ void LoaderReward::Load(EAdNetworkType::E network, const RuleCrossData* data, in
   LoadIconThenScreen();
 }
 
+void LoaderReward::OnLoadedDone() {
+  if (!m_videoClip) Failed(kSingleFailed, "yyyy");
+}
+
 void LoaderReward::OnLoadVideoClip(std::shared_ptr<void> clip) {
   if (!clip) {
     Failed(kSingleFailed, "yyyy");

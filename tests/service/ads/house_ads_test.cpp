@@ -263,16 +263,21 @@ TEST_F(HouseAdsTest, ALoadReplacedWhileItsPicturesAreOnTheWayReportsOnlyTheNewOn
   EXPECT_EQ(loader.GetTitle(), "Title fast");
 }
 
-TEST_F(HouseAdsTest, AHouseRewardFetchesItsPicturesButOnlyAClipMakesItLoaded) {
-  startWith(kDomainsOnly);
+TEST_F(HouseAdsTest, AHouseRewardWithoutAClipFailsSoTheRewardLadderMovesOn) {
+  // A house reward rule first, then AdMob's: the rewarded format must not stay behind the house rule.
+  startWith(R"({"E":"","G":{"P":"{{base}}/pictures/"},"Q":[{"A":2,"R":[
+      {"U":31,"A":0,"L":1,"V":0,"S":0,"P":2,"B":[{"Y":"house-reward","I":"house/inter1_icon.png","S":"house/inter1_screen.png","V":"clip.mp4"}]},
+      {"U":32,"A":3,"L":-1,"V":0,"S":0,"P":0}]}]})");
+  ASSERT_TRUE(pumpUntil([] { return ScenarioReward::This()->IsReady() == EAdUnitStatus::_READY; }, 10));
+  EXPECT_EQ(pictureRequests(), 2) << "icon and screen fetched, no clip";
+  EXPECT_EQ(bridge->count("Load", "ExampleReward_ADMOB"), 1);
+  ASSERT_TRUE(pumpUntil([&] { return !logged("/api/ETLoadFailed").empty(); }, 5));
+  EXPECT_EQ(logged("/api/ETLoadFailed")[0]["ErrorType"], "103");
+  EXPECT_TRUE(logged("/api/ETAdLoaded").empty()) << "a house reward never reports loaded";
+
+  // A clip handed in (by a future clip fetcher) is what would make a house reward loaded.
   RecordingUnit unit;
   LoaderReward loader(&unit);
-  RuleCrossData d = creative("house/inter1_icon.png", "house/inter1_screen.png");
-  loader.Load(EAdNetworkType::_TARN_ADVERTISING, &d, 5);
-  ASSERT_TRUE(pumpUntil([&] { return pictureRequests() == 2; }, 5));
-  pump(0.5);
-  EXPECT_TRUE(loader.GetIcon() && loader.GetScreen());
-  EXPECT_TRUE(unit.events.empty()) << "no clip, no report";
   loader.OnLoadVideoClip(nullptr);
   loader.OnLoadVideoClip(std::make_shared<int>(1));
   EXPECT_EQ(unit.events, (std::vector<std::string>{"failed 103 yyyy", "loaded"}));
