@@ -1,6 +1,5 @@
 #include "service/ui/layout_ad_units.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "platform/app/app.h"
@@ -16,12 +15,6 @@ namespace {
 
 std::string g_domainClick = LayoutAdUnits::kDomainClick;
 std::vector<LayoutAdUnits*> g_layouts;
-
-bool httpOrHttps(const std::string& url) {
-  std::string head = url.substr(0, 8);
-  std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
-}
 
 }  // namespace
 
@@ -78,7 +71,7 @@ void LayoutAdUnits::OnClick(AButton* button) {
     case EButton::_REDIRECT: {
       if (m_urlClick.empty()) return;
       std::optional<std::string> url = Ads::HouseUrl(g_domainClick, m_urlClick, "click");
-      if (!url || !httpOrHttps(*url)) return;
+      if (!url) return;
       if (mi_onClientAdUnit) mi_onClientAdUnit->OnClicked();
       if (!eng::app::openUrl(*url)) eng::logError("LayoutAdUnits: OnClick: %s was not opened", eng::redactUrl(*url).c_str());
       return;

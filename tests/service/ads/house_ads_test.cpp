@@ -13,6 +13,7 @@
 #include "service/ads/loader_banner.h"
 #include "service/ads/loader_interstitial.h"
 #include "service/ads/loader_reward.h"
+#include "service/net/build_config.h"
 #include "service/net/net_request.h"
 #include "service/net/replies.h"
 #include "service/ui/layout_banner.h"
@@ -75,6 +76,9 @@ class HouseAdsTest : public AdsTest {
     // A header that claims 5000 x 5000 pixels, with nothing behind it.
     std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x13\x88\0\0\x13\x88\x08\x06\0\0\0", 29);
     nettest::writeFile(pictures + "/huge_header.png", huge + std::string(64, '\0'));
+    // A real PNG header in front of more bytes than a picture may have.
+    auto small = eng::Texture::create(8, 8)->encodePng();
+    nettest::writeFile(pictures + "/heavy.png", *small + std::string(Net::BuildConfig::_MAX_PICTURE_BYTES, '\0'));
     auto wide = eng::Texture::create(LoaderAdUnit::kMaxPictureSide + 52, 4);
     nettest::writeFile(pictures + "/wide.png", *wide->encodePng());
     logPath = tmp->file("requests.log");
@@ -198,6 +202,7 @@ TEST_F(HouseAdsTest, EveryPictureThatCannotBeHadIsAFailedLoadWithItsCode) {
       {"icon that is not a picture", 'i', "text.png", "house/inter1_screen.png", "failed 101 rrrrrr", 1},
       {"icon whose header is too large", 'b', "huge_header.png", "house/banner1_screen.png", "failed 101 rrrrrr", 1},
       {"icon over the house-ad size", 'i', "wide.png", "house/inter1_screen.png", "failed 101 rrrrrr", 1},
+      {"icon over the byte limit", 'i', "heavy.png", "house/inter1_screen.png", "failed 101 rrrrrr", 1},
       {"screen not on the server", 'i', "house/inter1_icon.png", "house/none.png", "failed 102 tttttt", 2},
       {"screen that is not a picture", 'r', "house/inter1_icon.png", "text.png", "failed 102 tttttt", 2},
       {"banner icon without a screen path", 'b', "house/banner1_icon.png", "", "failed 102 tttttt", 1},
