@@ -105,9 +105,11 @@ bool LayoutBanner::SetSprites() {
   if (icon && screen) {
     if (mh_objTypeImageOnly) mh_objTypeImageOnly->setActive(false);
     if (mh_objTypeStandart) mh_objTypeStandart->setActive(true);
-    // Each picture is drawn h high whatever size the server announced for it.
-    m_iconHeightUnit = float(icon->height()) / h;
-    m_screenHeightUnit = float(screen->height()) / h;
+    // Each picture is drawn h high whatever size the server announced for it, and no wider than its
+    // room in the strip (a wider one is drawn smaller), so no creative reaches past the strip.
+    m_iconHeightUnit = std::max(float(icon->height()) / h, float(icon->width()) / (1.2f * h));
+    const float screenRoom = 5.39f * h - float(icon->width()) / m_iconHeightUnit - 0.4f * h;
+    m_screenHeightUnit = std::max(float(screen->height()) / h, float(screen->width()) / screenRoom);
     if (mh_spRenIcon) mh_spRenIcon->sprite = picture(icon, m_iconHeightUnit, {1, 0});
     if (mh_spRenScreen) mh_spRenScreen->sprite = picture(screen, m_screenHeightUnit, {0, 0});
     if (mh_textTitle) {
@@ -127,7 +129,7 @@ bool LayoutBanner::SetSprites() {
   } else if (std::shared_ptr<eng::Texture> single = mi_onLoaderAdUnit->GetScreenOnly()) {
     if (mh_objTypeStandart) mh_objTypeStandart->setActive(false);
     if (mh_objTypeImageOnly) mh_objTypeImageOnly->setActive(true);
-    m_screenIOHeightUnit = float(single->height()) / h;
+    m_screenIOHeightUnit = std::max(float(single->height()) / h, float(single->width()) / (6.4f * h));
     if (mh_spRenImageOnly) mh_spRenImageOnly->sprite = picture(single, m_screenIOHeightUnit, {0.5f, 0});
   } else {
     if (mh_objTypeStandart) mh_objTypeStandart->setActive(false);

@@ -164,11 +164,13 @@ bool LayoutInterstitial::SetSprites() {
   ILayout* lay = Layouts::This();
   const float W = lay ? -2 * lay->xLeft() : 32.f / 9;
   // Drawn from the pictures' own sizes: the portrait screen fills the width, the landscape one is
-  // 1.48 high; in portrait a very tall picture is held to the room above the icon.
+  // 1.48 high; in portrait a tall picture is held to the room above the icon.
+  // Neither picture may grow past its room: the screen stays within the width, the icon about square.
   float ppu = m_landscape ? float(screen->height()) / 1.48f : float(screen->width()) / W;
-  if (!m_landscape) ppu = std::max(ppu, float(screen->height()) / 0.62f);
+  ppu = std::max({ppu, float(screen->width()) / W, float(screen->height()) / (m_landscape ? 1.48f : 0.62f)});
   m_screenHeightUnit = ppu;
-  m_iconHeightUnit = float(icon->height()) / (m_landscape ? 0.38f : 0.233f);
+  const float iconHeight = m_landscape ? 0.38f : 0.233f;
+  m_iconHeightUnit = std::max(float(icon->height()) / iconHeight, float(icon->width()) / (1.2f * iconHeight));
   if (mh_spRenScreen) {
     mh_spRenScreen->sprite = eng::Sprite::make(screen, m_screenHeightUnit, {0.5f, 1});
     fit(mh_boxScreen, mh_spRenScreen);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sstream>
+#include <tuple>
 
 #include "platform/render/assets.h"
 #include "platform/render/text_mesh.h"
@@ -79,6 +80,8 @@ class HouseAdsTest : public AdsTest {
     // A real PNG header in front of more bytes than a picture may have.
     auto small = eng::Texture::create(8, 8)->encodePng();
     nettest::writeFile(pictures + "/heavy.png", *small + std::string(Net::BuildConfig::_MAX_PICTURE_BYTES, '\0'));
+    for (auto [name, w, h] : {std::tuple{"long.png", 1800, 40}, std::tuple{"flat_icon.png", 400, 100}})
+      nettest::writeFile(pictures + "/" + name, *eng::Texture::create(w, h)->encodePng());
     auto wide = eng::Texture::create(LoaderAdUnit::kMaxPictureSide + 52, 4);
     nettest::writeFile(pictures + "/wide.png", *wide->encodePng());
     logPath = tmp->file("requests.log");
@@ -318,6 +321,38 @@ TEST_F(HouseAdsTest, AHouseBannerShowsOnItsBandReportsShowingOnceAndItsTapOpensT
   EXPECT_EQ(opened, (std::vector<std::string>{server->base() + "/click/bubble-bakery"}));
   ASSERT_TRUE(pumpUntil([&] { return !logged("/api/ETClick").empty(); }, 5));
   EXPECT_EQ(logged("/api/ETClick")[0]["TarnAdId"], "house-banner-bakery");
+}
+
+TEST_F(HouseAdsTest, AnOddlyShapedCreativeStaysInsideItsStrip) {
+  startWith(kDomainsOnly);
+  UI::LayoutBanner* l = UI::LayoutBanner::Create();
+  ASSERT_TRUE(l);
+  struct Case {
+    const char* icon;
+    const char* screen;
+  };
+  for (const Case& c : {Case{"", "long.png"}, Case{"flat_icon.png", "long.png"}, Case{"house/banner1_icon.png", "long.png"}}) {
+    SCOPED_TRACE(std::string(c.icon) + " " + c.screen);
+    RecordingUnit unit;
+    LoaderBanner loader(&unit);
+    RuleCrossData d = creative(c.icon, c.screen);
+    loader.Load(EAdNetworkType::_CROSS_PROMOTION, &d, 1);
+    ASSERT_TRUE(pumpUntil([&] { return !unit.events.empty(); }, 5));
+    l->Show(&loader, &unit, "");
+    world->frame(0.1f);
+    const float h = l->m_bannerHeight;
+    for (eng::SpriteRenderer* r : {l->mh_spRenImageOnly, l->mh_spRenScreen, l->mh_spRenIcon}) {
+      if (!r->object().activeInHierarchy() || !r->sprite) continue;
+      eng::Vec2 min, size;
+      r->localRect(min, size);
+      eng::Vec3 at = r->transform().localPosition();
+      EXPECT_GE(at.x + min.x, -3.2f * h - 1e-4) << r->object().name();
+      EXPECT_LE(at.x + min.x + size.x, 3.2f * h + 1e-4) << r->object().name();
+      EXPECT_LE(size.y, h + 1e-4) << r->object().name();
+    }
+    l->Hide();
+    loader.Destroy();
+  }
 }
 
 TEST_F(HouseAdsTest, TheBandTakesTheFacadesColourAndFollowsTheBannerToEveryPlacement) {
