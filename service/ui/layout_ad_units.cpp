@@ -66,7 +66,8 @@ void LayoutAdUnits::Later(std::function<void()> fn) {
 
 void LayoutAdUnits::OnClick(AButton* button) {
   auto* b = dynamic_cast<ButtonAdUnits*>(button);
-  if (!b) return;
+  // Every active overlay hears every tap; only this layout's own buttons are its business.
+  if (!b || !b->transform().isChildOf(&transform())) return;
   switch (b->ebutton()) {
     case EButton::_REDIRECT: {
       if (m_urlClick.empty()) return;

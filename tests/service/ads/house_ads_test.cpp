@@ -435,6 +435,29 @@ TEST_F(HouseAdsTest, TheInterstitialOffersItsCloseButtonAfterItsCountdownAndClos
   EXPECT_TRUE(logged("/api/ETClick").empty());
 }
 
+TEST_F(HouseAdsTest, ATapOnTheInterstitialLeavesABannerShownBesideItAlone) {
+  startWith(nettest::readFile(kHouseScenario));
+  ASSERT_TRUE(pumpUntil([] {
+    return ScenarioBanner::This()->loader().eAdUnitStatus() == EAdUnitStatus::_READY &&
+           ScenarioInterstitial::This()->IsReady() == EAdUnitStatus::_READY;
+  }));
+  ASSERT_TRUE(TarnAds::This()->BannerShow());
+  TarnAds::This()->InterstitialShow(nullptr, nullptr);
+  // The game asks for its banner again while the interstitial is up.
+  ASSERT_TRUE(TarnAds::This()->BannerShow());
+  pump(3.2);
+  UI::LayoutInterstitial& inter = *UI::LayoutInterstitial::Instance();
+  ASSERT_TRUE(inter.closeOffered());
+  ASSERT_TRUE(UI::LayoutBanner::Instance()->object().activeInHierarchy());
+  UI::Layouts::Instance()->OnTap(centre(inter.mh_boxScreen));
+  UI::Layouts::Instance()->OnTap(centre(inter.mh_boxButtonClosed));
+  pump(0.2);
+  EXPECT_EQ(opened, (std::vector<std::string>{server->base() + "/click/bubble-spa"})) << "the interstitial's only";
+  EXPECT_TRUE(ScenarioBanner::This()->isShowing());
+  EXPECT_TRUE(UI::LayoutBanner::Instance()->object().activeInHierarchy());
+  EXPECT_EQ(bridge->count("Load", "ExampleBanner_ADMOB"), 0) << "the house banner was not ended";
+}
+
 TEST_F(HouseAdsTest, TheInterstitialsPicturesAndInstallButtonOpenTheClickAddress) {
   configure([](TarnAds& a) {
     a.m_isCrossPromotion = true;
