@@ -23,6 +23,13 @@ std::string origin(std::string_view url) {
   return scheme + "://" + std::string(authority);
 }
 
+// For the log: a server's text with its control characters shown as '?', one line whatever it holds.
+std::string printable(std::string s) {
+  for (char& c : s)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return s;
+}
+
 bool plain(std::string_view s) {
   for (unsigned char c : s)
     if (c <= 0x20 || c == 0x7F || c == '\\') return false;
@@ -36,7 +43,7 @@ std::optional<std::string> HouseUrl(std::string_view domain, std::string_view pa
   std::string want = origin(domain);
   if (want.empty() || !plain(url) || origin(url) != want) {
     eng::logError("HouseAds: %s: '%s' is not an http(s) address on the host of '%s'; not used", what,
-                  eng::redactUrl(url).c_str(), eng::redactUrl(std::string(domain)).c_str());
+                  printable(eng::redactUrl(url)).c_str(), printable(eng::redactUrl(std::string(domain))).c_str());
     return std::nullopt;
   }
   return url;
