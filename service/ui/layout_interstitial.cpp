@@ -92,7 +92,6 @@ void LayoutInterstitial::Layout(bool landscape) {
     place(mh_spRenButtonClosed, closeAt, -0.05f);
   }
   if (mh_boxButtonClosed) {
-    fit(mh_boxButtonClosed, mh_spRenButtonClosed);
     float side = std::max(closeSize, kCloseMinTap);
     mh_boxButtonClosed->size = {side, side};
     mh_boxButtonClosed->offset = {0, 0};
