@@ -11,6 +11,7 @@
 #include "scenes/service_object.h"
 #include "service/core/tarn_ads.h"
 #include "service/ads/ads_seams.h"
+#include "service/ads/house_ads.h"
 #include "service/core/tarn_center.h"
 #include "service/net/net_request.h"
 #include "service/ui/fader.h"
@@ -38,6 +39,7 @@ void registerAll(eng::World& w) {
   // The transport and the ad engine fill the service core's seams before the service object exists.
   Tarn::SDK::Net::ConnectSeams();
   Tarn::SDK::Ads::ConnectSeams();
+  Tarn::SDK::Ads::ConnectHouseAds();
   registerService(w);
   salon::services().create = Tarn::SDK::TarnCenter::Create;
   salon::services().center = Tarn::SDK::TarnCenter::This;

@@ -6,8 +6,10 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/assets.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "scenes/house_ad_layouts.h"
 #include "service/core/tarn_ads.h"
 #include "service/core/tarn_center.h"
 #include "service/ui/collider_for_main_camera_games.h"
@@ -123,6 +125,12 @@ void loadPictures(UI::Layouts& l) {
       {&UI::Layouts::mr_rect_180_angle_34_pivol_center, "tarn/rect_180_angle_34_pivol_center"},
   };
   for (const Picture& p : pictures) (l.*p.image).Load(p.name, 100);
+  l.mr_bannerInstall = eng::assets().texture("tarn/bannerInstall");
+  l.mr_tarnAds = eng::assets().texture("tarn/tarnAds");
+  l.mr_interClosed = eng::assets().texture("tarn/interClosed");
+  l.mr_interClosedIcon = eng::assets().texture("tarn/interClosedIcon");
+  l.mr_interStar = eng::assets().texture("tarn/interStar");
+  l.mr_interInstallPortrait = eng::assets().texture("tarn/interInstallPortrait");
 }
 
 eng::Object* buildServiceObject(eng::World& w, eng::Object* parent) {
@@ -178,6 +186,9 @@ eng::Object* buildServiceObject(eng::World& w, eng::Object* parent) {
 
 }  // namespace
 
-void registerService(eng::World& w) { w.registerTemplate(TarnCenter::kTemplatePath, buildServiceObject); }
+void registerService(eng::World& w) {
+  w.registerTemplate(TarnCenter::kTemplatePath, buildServiceObject);
+  registerHouseAdLayouts(w);
+}
 
 }  // namespace scenes

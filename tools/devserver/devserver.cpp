@@ -36,6 +36,8 @@ const char* kUsage =
     "                     {\"E\":..,\"G\":{..},\"R\":{..},\"A\":{..},\"Q\":[queues]}.\n"
     "                     The text {{base}} is replaced by http://127.0.0.1:PORT.\n"
     "  --pictures DIR     files served under GET /pictures/<path>\n"
+    "                     (house-ad pictures; GET /click/<path> answers a page\n"
+    "                     naming the path, where a house ad's click lands)\n"
     "  --log FILE         one JSON line per request (default: stderr):\n"
     "                     method, path, query (raw), fields ([name,value] in\n"
     "                     order), body (non-multipart POST only),\n"
@@ -226,6 +228,7 @@ class DevServer {
   Reply answer(const httplib::Request& req, const Fields& fields) {
     const std::string& p = req.path;
     if (req.method == "GET" && p.rfind("/pictures/", 0) == 0) return picture(p.substr(10));
+    if (req.method == "GET" && p.rfind("/click/", 0) == 0) return clickPage(p.substr(7));
     if (req.method == "GET" && p.rfind("/stat/init/", 0) == 0) {
       // "/stat/init/<store>/<account>"
       std::string rest = p.substr(11);
@@ -343,6 +346,13 @@ class DevServer {
     json out = queuesOnly ? json::object() : doc;
     out["Q"] = std::move(queues);
     return Reply{200, eng::gzip(out.dump()), "application/json", true};
+  }
+
+  // Where a house ad's click lands: a page naming the click path.
+  static Reply clickPage(const std::string& rel) {
+    std::string safe;
+    for (char c : rel) safe += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '/' ? c : '.';
+    return Reply{200, "<!doctype html><title>house ad</title><p>house ad click: " + safe + "</p>\n", "text/html"};
   }
 
   Reply picture(const std::string& rel) {
