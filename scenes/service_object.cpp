@@ -1,5 +1,7 @@
 #include "scenes/service_object.h"
 
+#include "scenes/service_dialogs.h"
+
 #include <string>
 
 #include "platform/app/config.h"
@@ -178,6 +180,9 @@ eng::Object* buildServiceObject(eng::World& w, eng::Object* parent) {
 
 }  // namespace
 
-void registerService(eng::World& w) { w.registerTemplate(TarnCenter::kTemplatePath, buildServiceObject); }
+void registerService(eng::World& w) {
+  w.registerTemplate(TarnCenter::kTemplatePath, buildServiceObject);
+  registerServiceDialogs(w);
+}
 
 }  // namespace scenes
