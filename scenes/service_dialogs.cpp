@@ -257,6 +257,7 @@ UI::FrameSettings* buildSettingsFrame(World& w, Object* parent) {
   f->mc_butSound = switchRow(w, f->mh_transButtons, "Sound", {0, 0.18f, 0}, EButtonSettings::_SWITCH_SOUND);
   UI::ButtonSetting* language = row(w, f->mh_transButtons, "Language", {0, -0.06f, 0}, EButtonSettings::_LANGUAGE, kSky);
   f->mh_butLanguageFlag = node(w, &language->object(), "Flag", {-0.33f, 0, -0.01f})->add<SpriteRenderer>();
+  language->mh_text->transform().setLocalPosition({0.06f, 0, -0.01f});
   f->mmh_buttons = {language,
                     row(w, f->mh_transButtons, "MoreGames", {0, -0.30f, 0}, EButtonSettings::_MORE_GAMES, kMint),
                     row(w, f->mh_transButtons, "Site", {0, -0.54f, 0}, EButtonSettings::_SITE, kLine),

@@ -10,6 +10,7 @@ namespace Tarn::SDK::UI {
 void ButtonSettingsLanguage::Init(float x, float y, int languageID, eng::SpritePtr iconFlag) {
   transform().setLocalPosition({x, y, -0.1f});
   m_languageID = languageID;
+  object().setName("Language" + std::to_string(languageID));
   if (mh_sprFlag) mh_sprFlag->sprite = std::move(iconFlag);
   if (ISettingsSprites* s = Layouts::getISettingsSprites())
     mh_sprBG.SetSprite(s->rect_180_angle_34_pivol_center(), {0.84f, 0.2f});
