@@ -9,6 +9,7 @@
 #include "service/net/replies.h"
 #include "service/settings/locales.h"
 #include "service/ui/button_dialog.h"
+#include "service/ui/collider_for_main_camera_games.h"
 #include "service/ui/layouts.h"
 #include "service/ui/y_image_or.h"
 
@@ -88,11 +89,14 @@ bool LayoutRateApp::Show(DL_OnButtonResponce onButtonResponce) {
   m_systemLanguage = center ? center->GetLanguage() : 10;
   Layout(m_isPortrait);
   ALayout::Show();
+  // The game under the dialog takes no taps while it is open.
+  if (IColliderForMainCameraGames* c = ColliderForMainCameraGames::This()) c->SetFullScreen(true);
   return true;
 }
 
 void LayoutRateApp::Hide(EButtonResponse answer) {
   ALayout::Hide();
+  if (IColliderForMainCameraGames* c = ColliderForMainCameraGames::This()) c->SetFullScreen(false);
   if (ThreadTimer* timer = ThreadTimer::This()) timer->OnAppPause(false);
   if (mDL_onButtonResponce_RateApp) {
     DL_OnButtonResponce cb = std::move(mDL_onButtonResponce_RateApp);

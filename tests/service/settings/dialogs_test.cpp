@@ -179,7 +179,7 @@ TEST_F(DialogsTest, RateTitleFollowsTheServiceLanguageAndTheLanguageButtonWraps)
 }
 
 // The settings screen, opened through the service with its two callbacks.
-class SettingsTest : public DialogsTest {
+class SettingsScreenTest : public DialogsTest {
  protected:
   void open() {
     TarnCenter::This()->LoadScenaSetting([this](bool s) { events.push_back(s ? "closed" : "open"); },
@@ -204,7 +204,7 @@ class SettingsTest : public DialogsTest {
   std::vector<std::string> events;
 };
 
-TEST_F(SettingsTest, OpeningAndClosingCallBackAtTheBlackMomentsAndFinishWhenClear) {
+TEST_F(SettingsScreenTest, OpeningAndClosingCallBackAtTheBlackMomentsAndFinishWhenClear) {
   start();
   TarnCenter::This()->LoadScenaSetting([this](bool s) { events.push_back(s ? "closed" : "open"); },
                                        [this] { events.push_back("finish"); });
@@ -234,7 +234,7 @@ TEST_F(SettingsTest, OpeningAndClosingCallBackAtTheBlackMomentsAndFinishWhenClea
   EXPECT_FALSE(ColliderForMainCameraGames::Instance()->mh_colliderFullScreen_2D->enabled());
 }
 
-TEST_F(SettingsTest, GateQuestionsHaveDistinctAddendsAndExactlyOneRightButton) {
+TEST_F(SettingsScreenTest, GateQuestionsHaveDistinctAddendsAndExactlyOneRightButton) {
   start();
   open();
   for (uint64_t seed = 0; seed < 200; ++seed) {
@@ -257,7 +257,7 @@ TEST_F(SettingsTest, GateQuestionsHaveDistinctAddendsAndExactlyOneRightButton) {
   }
 }
 
-TEST_F(SettingsTest, AWrongAnswerAsksAgainAndTheRightOneOpensTheSettings) {
+TEST_F(SettingsScreenTest, AWrongAnswerAsksAgainAndTheRightOneOpensTheSettings) {
   start();
   open();
   ButtonFrameParentControl* wrong = nullptr;
@@ -275,7 +275,7 @@ TEST_F(SettingsTest, AWrongAnswerAsksAgainAndTheRightOneOpensTheSettings) {
   EXPECT_EQ(events, std::vector<std::string>{"open"});
 }
 
-TEST_F(SettingsTest, TheGateCloseButtonLeavesTheSettingsScreen) {
+TEST_F(SettingsScreenTest, TheGateCloseButtonLeavesTheSettingsScreen) {
   start();
   open();
   press(gate->mc_butBack, gate);
@@ -285,7 +285,7 @@ TEST_F(SettingsTest, TheGateCloseButtonLeavesTheSettingsScreen) {
   EXPECT_FALSE(settings->object().activeSelf());
 }
 
-TEST_F(SettingsTest, TheMusicSwitchStoresItsKeyAtTheEndOfItsAnimation) {
+TEST_F(SettingsScreenTest, TheMusicSwitchStoresItsKeyAtTheEndOfItsAnimation) {
   start();
   open();
   answerGate();
@@ -301,7 +301,7 @@ TEST_F(SettingsTest, TheMusicSwitchStoresItsKeyAtTheEndOfItsAnimation) {
   EXPECT_TRUE(TarnCenter::This()->GetSound());
 }
 
-TEST_F(SettingsTest, OneLanguageDisablesTheLanguageRow) {
+TEST_F(SettingsScreenTest, OneLanguageDisablesTheLanguageRow) {
   start();
   Locales::Destroy();
   Locales::Source one;
@@ -317,7 +317,7 @@ TEST_F(SettingsTest, OneLanguageDisablesTheLanguageRow) {
   EXPECT_FALSE(settingsFrame()->mc_frameSettingsLanguage->object().activeSelf());
 }
 
-TEST_F(SettingsTest, ChoosingALanguageAndClosingTheChoiceRelabelsEveryView) {
+TEST_F(SettingsScreenTest, ChoosingALanguageAndClosingTheChoiceRelabelsEveryView) {
   start();
   open();
   answerGate();
@@ -351,7 +351,7 @@ TEST_F(SettingsTest, ChoosingALanguageAndClosingTheChoiceRelabelsEveryView) {
   EXPECT_EQ(TarnCenter::This()->GetLanguage(), 15);
 }
 
-TEST_F(SettingsTest, LegalLinksOpenTheSiteWithTheDocumentPathThroughTheSafeOpener) {
+TEST_F(SettingsScreenTest, LegalLinksOpenTheSiteWithTheDocumentPathThroughTheSafeOpener) {
   std::vector<std::string> opened;
   eng::app::setUrlOpener([&](const std::string& u) {
     opened.push_back(u);
@@ -389,7 +389,7 @@ TEST_F(SettingsTest, LegalLinksOpenTheSiteWithTheDocumentPathThroughTheSafeOpene
   EXPECT_EQ(opened.size(), before);
 }
 
-TEST_F(SettingsTest, ThePageScrollsOnlyWithinItsDocument) {
+TEST_F(SettingsScreenTest, ThePageScrollsOnlyWithinItsDocument) {
   start();
   open();
   answerGate();
@@ -412,7 +412,7 @@ TEST_F(SettingsTest, ThePageScrollsOnlyWithinItsDocument) {
   EXPECT_GT(contentY(), 2.5f) << "a long document does scroll";
 }
 
-TEST_F(SettingsTest, ProfileAndSupportRowsDoNothing) {
+TEST_F(SettingsScreenTest, ProfileAndSupportRowsDoNothing) {
   start();
   open();
   answerGate();
