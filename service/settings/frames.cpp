@@ -168,7 +168,8 @@ void FrameSettings::Orient(bool landscape) {
   if (mc_butSound && s) mc_butSound->SetOrientation(s->sound());
   if (mh_transButtons) {
     float k = landscape ? 1 : 0.7f;
-    mh_transButtons->transform().setLocalPosition({0, landscape ? 0 : -0.2f, 0});
+    // Six rows at 0.7 would reach the play button at the bottom of a portrait screen from -0.2.
+    mh_transButtons->transform().setLocalPosition({0, landscape ? 0 : kPortraitRowsY, 0});
     mh_transButtons->transform().setLocalScale({k, k, 1});
   }
   if (mc_frameSettingsLanguage) {

@@ -69,6 +69,7 @@ class IFrameSettings {
 class FrameSettings : public AFrame, public IFrameSettings {
  public:
   static IFrameSettings* This();
+  static constexpr float kPortraitRowsY = 0.05f;
 
   eng::Object* mh_transButtons = nullptr;
   ButtonSettingFrame* mc_buttonSettingFrame = nullptr;

@@ -180,7 +180,7 @@ void LayoutAppQuit::PlaceButton(eng::TextMesh* text, eng::BoxCollider2D* box, en
     if (ISettingsSprites* s = Layouts::getISettingsSprites()) plate->sprite = s->rect_180_angle_34_pivol_center();
     plate->transform().setLocalPosition({xRight - width / 2, y, -0.01f});
     plate->drawMode = eng::DrawMode::sliced;
-    plate->size = {width + height * 0.4f, height};
+    plate->size = {width + height * 0.25f, height};
   }
 }
 
