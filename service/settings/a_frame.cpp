@@ -1,6 +1,7 @@
 #include "service/settings/a_frame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -89,7 +90,15 @@ void AButtonSetting::OnClick() {
 }
 
 void ButtonSetting::SetLanguage(const std::string& text) {
-  if (mh_text) mh_text->setText(text);
+  if (!mh_text) return;
+  if (m_fontSize == 0) m_fontSize = mh_text->fontSize;
+  mh_text->fontSize = m_fontSize;
+  mh_text->setText(text);
+  // A long word in one language must not run out of its row.
+  eng::SpriteRenderer* plate = mc_yIamgeWhithBox.spRen();
+  float room = plate ? plate->size.x * 0.86f - std::fabs(mh_text->transform().localPosition().x) * 2 : 0;
+  float width = mh_text->measure().x;
+  if (room > 0 && width > room) mh_text->fontSize = std::max(1, int(float(m_fontSize) * room / width));
 }
 
 void ButtonSettingFrame::Init() {

@@ -64,7 +64,11 @@ class ButtonSetting : public AButtonSetting {
   YImageWithBox mc_yIamgeWhithBox;
   eng::TextMesh* mh_text = nullptr;
   YImageWithBox& yImageWithBox() { return mc_yIamgeWhithBox; }
+  // The label, shrunk when it is wider than its row.
   void SetLanguage(const std::string& _textLocale) override;
+
+ private:
+  int m_fontSize = 0;  // the template's size, before any shrinking
 };
 
 class ButtonSettingFrame : public AButtonSetting {
