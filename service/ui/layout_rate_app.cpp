@@ -49,9 +49,6 @@ const char* const kLanguageNames[] = {
     "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak", "Slovenian", "Spanish", "Swedish", "Thai",
     "Turkish", "Ukrainian", "Vietnamese", "ChineseSimplified", "ChineseTraditional", "Hindi", "Unknown"};
 
-// The star pictures, each in its two densities.
-YImageOR g_stars[5];
-
 }  // namespace
 
 const RateTitle& GetTitleSize(int language, bool isPortrait, float* size) {
@@ -74,8 +71,7 @@ void LayoutRateApp::Create() {
   if (!l) return;
   g_this = l;
   for (int k = 0; k < 5; ++k)
-    if (!g_stars[k].texture())
-      g_stars[k].Load(ResourceAssetName(std::string(kStarsPath) + std::to_string(k + 1) + "_on"), 100);
+    l->m_stars[k].Load(ResourceAssetName(std::string(kStarsPath) + std::to_string(k + 1) + "_on"), 100);
   if (Layouts* layouts = Layouts::Instance()) layouts->AddFrameSetOrientation(l);
   l->Hide();
 }
@@ -158,8 +154,8 @@ void LayoutRateApp::Layout(bool portrait) {
     mh_transObjStars->transform().setLocalPosition({0, portrait ? -0.12f : -0.3f, -0.02f});
     for (size_t i = 0; i < mhl_spRenStars.size() && i < 5; ++i) {
       int k = int(i) + 1;
-      g_stars[i].Set({0.5f, 0.5f}, 0, portrait ? 600 : 260);
-      mhl_spRenStars[i]->sprite = g_stars[i].sprite();
+      m_stars[i].Set({0.5f, 0.5f}, 0, portrait ? 600 : 260);
+      mhl_spRenStars[i]->sprite = m_stars[i].sprite();
       mhl_spRenStars[i]->drawMode = eng::DrawMode::simple;
       float x = portrait ? (k - 1) * 0.16f - 0.32f : (k - 1) * 0.4f - 0.8f;
       mhl_spRenStars[i]->transform().setLocalPosition({x, 0, 0});

@@ -12,6 +12,7 @@
 #include "platform/render/text_mesh.h"
 #include "service/core/tarn_types.h"
 #include "service/ui/a_view.h"
+#include "service/ui/y_image_or.h"
 
 namespace Tarn::SDK::UI {
 
@@ -64,6 +65,8 @@ class LayoutRateApp : public ALayout, public ILayoutRateApp {
   DL_OnButtonResponce mDL_onButtonResponce_RateApp;
   bool m_isPortrait = true;
   int m_systemLanguage = 10;
+  // The star pictures, rebuilt at the density of each orientation.
+  YImageOR m_stars[5];
 
  protected:
   void onDestroy() override;

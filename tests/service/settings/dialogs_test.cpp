@@ -301,6 +301,28 @@ TEST_F(SettingsScreenTest, TheMusicSwitchStoresItsKeyAtTheEndOfItsAnimation) {
   EXPECT_TRUE(TarnCenter::This()->GetSound());
 }
 
+TEST_F(SettingsScreenTest, ARowPressedTwiceQuicklyReportsOneClickAfterItsAnimation) {
+  std::vector<std::string> opened;
+  eng::app::setUrlOpener([&](const std::string& u) {
+    opened.push_back(u);
+    return true;
+  });
+  start();
+  open();
+  EXPECT_TRUE(opened.empty());
+  answerGate();
+  FrameSettings* f = settingsFrame();
+  ButtonSetting* more = f->mmh_buttons[1];
+  ASSERT_EQ(more->eButton(), EButtonSettings::_MORE_GAMES);
+  more->Click([f](AButton* b) { f->OnClick(b); });
+  more->Click([f](AButton* b) { f->OnClick(b); });
+  EXPECT_TRUE(opened.empty()) << "not before the press animation ends";
+  frames(5);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], "market://search?q=pub:Tarn");
+  EXPECT_EQ(more->transform().localScale().x, 1.f) << "the press bump ends where it started";
+}
+
 TEST_F(SettingsScreenTest, OneLanguageDisablesTheLanguageRow) {
   start();
   Locales::Destroy();
