@@ -192,9 +192,11 @@ TEST_F(GameSpineTest, QuitAndSettingsButtonsTalkToTheServiceCentre) {
   svc.center.settingClosed(false);
   EXPECT_FALSE(C_TouchController::_get->m_isWork);
   svc.center.music = false;
+  svc.center.language = 34;
   svc.center.settingClosed(true);
   EXPECT_TRUE(C_TouchController::_get->m_isWork);
   EXPECT_FALSE(C_Sound::m_isMusic);
+  EXPECT_EQ(C_Sound::_get->m_idLaunge, 3) << "the voices follow a language chosen in the settings";
   svc.center.settingDone();
   EXPECT_TRUE(C_TouchController::_get->m_clik);
 }
