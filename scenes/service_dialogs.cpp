@@ -103,10 +103,10 @@ Object* buildRateApp(World& w, Object* parent) {
   Object* root = w.create("LayoutRateApp", parent);
   auto* l = root->add<UI::LayoutRateApp>();
   auto* fon = node(w, root, "Fon", {0, 0, 0.01f})->add<SpriteRenderer>();
-  fon->sprite = assets().sprite("tarn/rect_180_angle_0_pivol_center");
-  fon->drawMode = DrawMode::sliced;
-  fon->size = {8, 2};
   fon->color = {0.09f, 0.05f, 0.12f, 0.45f};
+  // Taps beside the panel stop here and reach no overlay behind the dialog.
+  fon->object().add<BoxCollider2D>();
+  l->mh_spRenFon = fon;
   l->mh_spRenBG = image(w, root, "Panel", {0, 0, 0}, kPanel);
   dialogButton<UI::ButtonDialog>(&l->mh_spRenBG->object(), UI::EButton::_YES);
   l->mh_boxBG = l->mh_spRenBG->object().get<BoxCollider2D>();

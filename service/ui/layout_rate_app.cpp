@@ -126,6 +126,13 @@ void LayoutRateApp::Layout(bool portrait) {
   m_isPortrait = portrait;
   ISettingsSprites* sprites = Layouts::getISettingsSprites();
   eng::Vec2 panel = portrait ? eng::Vec2{0.9f, 0.8f} : eng::Vec2{2.33f, 1.44f};
+  if (mh_spRenFon && Layouts::This()) {
+    eng::Vec2 full = Layouts::This()->screenFullSize();
+    if (sprites) mh_spRenFon->sprite = sprites->rect_180_angle_0_pivol_center();
+    mh_spRenFon->drawMode = eng::DrawMode::sliced;
+    mh_spRenFon->size = full;
+    if (auto* box = mh_spRenFon->object().get<eng::BoxCollider2D>()) box->size = full;
+  }
   if (mh_spRenBG) {
     if (sprites) mh_spRenBG->sprite = sprites->rect_180_angle_34_pivol_center();
     mh_spRenBG->drawMode = eng::DrawMode::sliced;

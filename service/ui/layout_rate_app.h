@@ -54,6 +54,7 @@ class LayoutRateApp : public ALayout, public ILayoutRateApp {
   void SetOrientationLandscape() override;
   bool isOpen() const { return bool(mDL_onButtonResponce_RateApp); }
 
+  eng::SpriteRenderer* mh_spRenFon = nullptr;  // full-screen backdrop with a tap area
   eng::SpriteRenderer* mh_spRenBG = nullptr;
   eng::BoxCollider2D* mh_boxBG = nullptr;
   eng::SpriteRenderer* mh_spRenTitle = nullptr;
