@@ -15,6 +15,8 @@
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
+#include "service/settings/frame_parent_control.h"
+#include "service/ui/layouts.h"
 
 using namespace eng;
 using namespace salon;
@@ -22,10 +24,31 @@ using namespace salon;
 namespace scenes {
 namespace {
 
+namespace UI = Tarn::SDK::UI;
+
+// "@gate.answer" is the parental gate's button with the right number, "@gate.wrong" one with another.
+Object* gateButton(bool right) {
+  UI::FrameParentControl* gate = UI::FrameParentControl::This();
+  if (!gate) return nullptr;
+  for (UI::ButtonFrameParentControl* b : gate->ml_butFrameParentControl)
+    if (b && (b->number() == gate->m_rndAnswer) == right) return &b->object();
+  return nullptr;
+}
+
 Object* findShown(const std::string& path) {
   World* w = World::current();
-  Object* o = w ? w->find(path) : nullptr;
+  Object* o = path == "@gate.answer" ? gateButton(true)
+              : path == "@gate.wrong" ? gateButton(false)
+              : w                     ? w->find(path)
+                                      : nullptr;
   return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+// Overlay objects are seen through the service camera, everything else through the game camera.
+Camera* cameraFor(const Object* o) {
+  UI::Layouts* l = UI::Layouts::Instance();
+  if (o && l && l->mc_camera && o->layer() == UI::Layouts::kLayer) return l->mc_camera;
+  return C_UI::f_GetCamera();
 }
 
 Vec3 centreOf(Object* o) {
@@ -69,7 +92,7 @@ void GameScriptHost::touch(TouchPhase phase, Vec2 px) {
 
 std::optional<Vec2> GameScriptHost::screenPoint(const std::string& path) {
   Object* o = findShown(path);
-  Camera* cam = C_UI::f_GetCamera();
+  Camera* cam = cameraFor(o);
   if (!o || !cam) return std::nullopt;
   return cam->worldToScreen(centreOf(o));
 }
@@ -122,10 +145,12 @@ std::string GameScriptHost::dumpJson() {
       if (b && b->object().activeInHierarchy()) buttons.push_back(buttonName(b->e_enum));
   j["buttons"] = buttons;
   j["inputLocked"] = !inputUnlocked();
+  if (UI::FrameParentControl* gate = UI::FrameParentControl::This(); gate && gate->object().activeInHierarchy())
+    j["gateAnswer"] = gate->m_rndAnswer;
   nlohmann::json areas = nlohmann::json::array();
-  Camera* cam = C_UI::f_GetCamera();
   for (BoxCollider2D* c : BoxCollider2D::live()) {
     if (&c->world() != World::current() || !c->activeAndEnabled()) continue;
+    Camera* cam = cameraFor(&c->object());
     Vec3 k[4];
     c->worldCorners(k);
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;

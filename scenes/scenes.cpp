@@ -14,6 +14,7 @@
 #include "service/ads/house_ads.h"
 #include "service/core/tarn_center.h"
 #include "service/net/net_request.h"
+#include "service/settings/settings_seams.h"
 #include "service/ui/fader.h"
 #include "scenes/showcase.h"
 #include "scenes/showcase_figure.h"
@@ -36,10 +37,11 @@ void buildFullShowcase(eng::World& w) {
 }  // namespace
 
 void registerAll(eng::World& w) {
-  // The transport and the ad engine fill the service core's seams before the service object exists.
+  // The transport, the ad engine and the dialogs fill the service core's seams before the service object exists.
   Tarn::SDK::Net::ConnectSeams();
   Tarn::SDK::Ads::ConnectSeams();
   Tarn::SDK::Ads::ConnectHouseAds();
+  Tarn::SDK::UI::ConnectDialogSeams();
   registerService(w);
   salon::services().create = Tarn::SDK::TarnCenter::Create;
   salon::services().center = Tarn::SDK::TarnCenter::This;

@@ -1,5 +1,7 @@
 #include "scenes/service_object.h"
 
+#include "scenes/service_dialogs.h"
+
 #include <string>
 
 #include "platform/app/config.h"
@@ -189,6 +191,7 @@ eng::Object* buildServiceObject(eng::World& w, eng::Object* parent) {
 void registerService(eng::World& w) {
   w.registerTemplate(TarnCenter::kTemplatePath, buildServiceObject);
   registerHouseAdLayouts(w);
+  registerServiceDialogs(w);
 }
 
 }  // namespace scenes

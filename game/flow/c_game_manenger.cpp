@@ -88,8 +88,23 @@ eng::Routine C_GameManenger::IEChoiseLevel() {
 
 void C_GameManenger::f_DoneFader() {
   if (!_get) return;
+  _get->f_CountVisit(_get->a_usedLevel);
   _get->f_InitLevels();
   _get->f_SetLevel();
+}
+
+void C_GameManenger::f_CountVisit(A_Level* leaving) {
+  // A visit ends when the start level comes back after the client's levels (not after the album).
+  if (!leaving || e_nextLevel != E_Levels::start || leaving == a_levels[size_t(E_Levels::start)] ||
+      leaving == a_levels[size_t(E_Levels::albom)])
+    return;
+  ++visits_;
+  if (rateAsked_ || visits_ < kRateAfterVisits) return;
+  Tarn::SDK::ITarnCenter* center = tarnCenter();
+  if (!center) return;
+  rateAsked_ = true;
+  // The answer opens nothing by itself: leaving the game for the store belongs behind the parental gate.
+  center->RateApp([](Tarn::SDK::EButtonResponse r) { eng::logInfo("C_GameManenger: rate answer %d", int(r)); });
 }
 
 void C_GameManenger::f_SetLevel() {

@@ -52,12 +52,18 @@ class C_GameManenger : public eng::Component {
 
   // True once the service layer answered and the first level was asked for.
   bool started() const { return started_; }
+  // The rate dialog is asked for once per run, when a client visit has ended for the nth time.
+  static constexpr int kRateAfterVisits = 2;
+  int visitsDone() const { return visits_; }
 
  protected:
   void start() override;
 
  private:
+  void f_CountVisit(A_Level* _leaving);
   bool started_ = false;
+  int visits_ = 0;
+  bool rateAsked_ = false;
 };
 
 }  // namespace salon

@@ -25,6 +25,14 @@ T C_Sound::at(const std::vector<T>& v, int id) {
 void C_Sound::f_Init() {
   if (!_get) _get = this;
   UpdateChange();
+}
+
+void C_Sound::UpdateChange() {
+  if (auto* c = tarnCenter()) {
+    m_isMusic = c->GetMusic();
+    m_isSound = c->GetSound();
+  }
+  // The settings screen can change the language too: the voices follow it when it closes.
   m_idLaunge = 0;
   int language = tarnCenter() ? tarnCenter()->GetLanguage() : 10;
   switch (language) {
@@ -33,13 +41,6 @@ void C_Sound::f_Init() {
     case 34: m_idLaunge = 3; break;
     case 38: m_idLaunge = 2; break;
     default: break;
-  }
-}
-
-void C_Sound::UpdateChange() {
-  if (auto* c = tarnCenter()) {
-    m_isMusic = c->GetMusic();
-    m_isSound = c->GetSound();
   }
 }
 

@@ -106,6 +106,25 @@ TEST_F(GameSpineTest, EveryLaterChangeFadesThroughBlackWithExactlyOneInterstitia
   EXPECT_EQ(svc.calls.count("InterstitialShow"), 2);
 }
 
+TEST_F(GameSpineTest, TheRateDialogIsAskedForOnceAfterTheSecondClientVisit) {
+  build();
+  run(1);
+  auto visit = [&](E_Levels there) {
+    C_GameManenger::f_ChoiseLevel(there);
+    run(3.5f);
+    C_GameManenger::f_ChoiseLevel(E_Levels::start);
+    run(3.5f);
+    EXPECT_EQ(shown(), "start");
+  };
+  visit(E_Levels::clearHand);
+  visit(E_Levels::albom);  // looking at the album is no client visit
+  EXPECT_EQ(svc.calls.count("RateApp"), 0);
+  visit(E_Levels::choiseFinger);
+  EXPECT_EQ(svc.calls.count("RateApp"), 1);
+  visit(E_Levels::clearHand);
+  EXPECT_EQ(svc.calls.count("RateApp"), 1);
+}
+
 TEST_F(GameSpineTest, SecondRequestDuringAChangeSwitchesOnceToTheLastLevelAsked) {
   build();
   run(1);
@@ -173,9 +192,11 @@ TEST_F(GameSpineTest, QuitAndSettingsButtonsTalkToTheServiceCentre) {
   svc.center.settingClosed(false);
   EXPECT_FALSE(C_TouchController::_get->m_isWork);
   svc.center.music = false;
+  svc.center.language = 34;
   svc.center.settingClosed(true);
   EXPECT_TRUE(C_TouchController::_get->m_isWork);
   EXPECT_FALSE(C_Sound::m_isMusic);
+  EXPECT_EQ(C_Sound::_get->m_idLaunge, 3) << "the voices follow a language chosen in the settings";
   svc.center.settingDone();
   EXPECT_TRUE(C_TouchController::_get->m_clik);
 }

@@ -34,7 +34,10 @@ class FakeCenter : public ITarnCenter {
   std::string site = "https://example.org";
 
   const std::string& urlYourSite() const override { return site; }
-  bool RateApp(DL_OnButtonResponce) override { return false; }
+  bool RateApp(DL_OnButtonResponce) override {
+    calls.add("RateApp");
+    return true;
+  }
   void RateAppGotoMarket() override {}
   void OpenSite() override {}
   void MoreGames() override {}
