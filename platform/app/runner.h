@@ -38,4 +38,7 @@ int run(const Options& options, const std::function<void(World&)>& setup);
 // Seconds since the process started (for start-up figures).
 double processSeconds();
 
+// The game calls this whenever a screen it shows starts taking input; --bench reports the first time.
+void noteInteractive();
+
 }  // namespace eng
