@@ -45,7 +45,7 @@ void registerAll(eng::World& w) {
   salon::services().fader = Tarn::SDK::UI::Fader::This;
   eng::Animator::setDefaultSpriteResolver([](const std::string& name) { return eng::assets().sprite(name); });
   w.registerScene(kPreloader, buildPreloader);
-  w.registerScene(kGame, buildGame);
+  w.registerScene(kGame, buildGame, prepareGame);
   w.registerScene(kShowcase, buildFullShowcase);
   int first = int(eng::config().getInt("start_scene", kPreloader));
   if (first != kPreloader && first != kShowcase) {

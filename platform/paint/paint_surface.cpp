@@ -73,6 +73,7 @@ void PaintSurface::bind(const Texture& source) {
   // Opaque paint over opaque pixels, or a wipe back to them, keeps every pixel opaque.
   opaque_ = true;
   for (size_t i = 3; i < bytes; i += 4) opaque_ = opaque_ && pristine_[i] == 255;
+  result_->setOpaque(opaque_);  // then an upload is a plain copy
   before_.assign(bytes, 0);
   coverage_.assign(pixels, 0);
   rowCoat_.assign(size_t(w_), 0);
