@@ -116,7 +116,7 @@ bool displayAvailable() {
   return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
-int run(const Options& o, const std::function<void(World&)>& setup) {
+int run(const Options& o, const std::function<void(World&)>& setup, const std::function<void()>& early) {
   std::string dir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
   setDataDir(dir);
   openSettings(dir + "/settings.dat");
@@ -136,6 +136,7 @@ int run(const Options& o, const std::function<void(World&)>& setup) {
   if (o.lang >= 0) app::setSystemLanguage(o.lang);
   app::setScreenSize(o.width, o.height);
   app::resetQuit();
+  if (early) early();
 
   std::unique_ptr<Display> display = g_factory ? g_factory(o) : std::make_unique<BasicDisplay>();
   std::string err;
