@@ -286,8 +286,6 @@ _TTF_Font* Fonts::open(int face) {
   return font;
 }
 
-int Fonts::openFonts() const { return int(std::count_if(fonts_.begin(), fonts_.end(), [](auto* f) { return f; })); }
-
 void Fonts::resolve() {
   std::vector<std::string> names;  // scripts per face, for the log
   auto note = [&](int face, Script s) {

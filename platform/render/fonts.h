@@ -56,8 +56,8 @@ class Fonts {
   // The face's font, set to the pixel size; null when the face cannot be opened (logged once per face).
   // The same object for every size: use it before asking for another size of the same face.
   _TTF_Font* font(int face, int pixelSize);
-  // Font objects open now (at most one per face).
-  int openFonts() const;
+  // True once the face's one font object is open.
+  bool opened(int face) const { return face >= 0 && size_t(face) < fonts_.size() && fonts_[face]; }
   // Scripts of the required set that no face covers (each was logged as an error).
   const std::vector<Script>& uncovered() const { return uncovered_; }
   bool shaping() const { return shaping_; }
