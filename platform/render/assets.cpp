@@ -127,13 +127,16 @@ void Assets::setRoot(std::string dir) {
   clear();
 }
 
-float Assets::screenScale() {
-  if (scale_ <= 0) {
+float Assets::scaleNow() const {
+  float s = scale_;
+  if (s <= 0) {
     int h = app::screenSize().height;
-    scale_ = h > 0 ? h / 200.f : 1.f;
+    s = h > 0 ? h / 200.f : 1.f;
   }
-  return scale_ = std::clamp(scale_, 0.5f, 4.f);
+  return std::clamp(s, 0.5f, 4.f);
 }
+
+float Assets::screenScale() { return scale_ = scaleNow(); }
 
 void Assets::clear() {
   joinWorkers();
@@ -218,7 +221,7 @@ std::shared_ptr<Texture> Assets::texture(const std::string& name) {
   return s ? s->texture : nullptr;
 }
 
-std::optional<Assets::Plan> Assets::plan(const std::string& name, bool quiet) {
+std::optional<Assets::Plan> Assets::plan(const std::string& name, bool preloading) {
   size_t slash = name.rfind('/');
   std::string folder = slash == std::string::npos ? "" : name.substr(0, slash);
   std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
@@ -237,7 +240,7 @@ std::optional<Assets::Plan> Assets::plan(const std::string& name, bool quiet) {
     }
   }
   if (!bytes) {
-    if (!quiet) logError("assets: no picture '%s' under %s", name.c_str(), root().c_str());
+    if (!preloading) logError("assets: no picture '%s' under %s", name.c_str(), root().c_str());
     return std::nullopt;
   }
   p.bytes = std::move(*bytes);
@@ -249,10 +252,12 @@ std::optional<Assets::Plan> Assets::plan(const std::string& name, bool quiet) {
   if (p.svg) {
     float w = 0, h = 0;
     if (!svgSize(p.bytes, w, h)) {
-      if (!quiet) logError("assets: %s: the <svg> element has no size (width/height or viewBox)", p.file.c_str());
+      if (!preloading)
+        logError("assets: %s: the <svg> element has no size (width/height or viewBox)", p.file.c_str());
       return std::nullopt;
     }
-    float scale = p.entry.fixed ? 1.f : screenScale();
+    // Preloading may run before the display has its final size, so it does not settle the scale.
+    float scale = p.entry.fixed ? 1.f : preloading ? scaleNow() : screenScale();
     scale = std::min(scale, kMaxRaster / std::max(w, h));
     p.width = std::max(1, int(std::lround(w * scale)));
     p.height = std::max(1, int(std::lround(h * scale)));

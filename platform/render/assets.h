@@ -90,7 +90,9 @@ class Assets {
     std::string key;            // of the raster: the bytes' digest and the size
   };
   const Entry* entry(const std::string& folder, const std::string& name);
-  std::optional<Plan> plan(const std::string& name, bool quiet);
+  // Preloading: nothing is logged, and the screen scale is not settled.
+  std::optional<Plan> plan(const std::string& name, bool preloading);
+  float scaleNow() const;
   SpritePtr load(const std::string& name);
   std::shared_ptr<Texture> raster(const std::string& key);
   void joinWorkers();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/app/app.h"
 #include "platform/core/log.h"
 #include "platform/render/assets.h"
 
@@ -215,4 +216,17 @@ TEST_F(AssetsTest, ASpriteAskedForWhilePreloadingWaitsForItsPicture) {
   EXPECT_GT(s->texture->getPixel(40, 35).r, 240);
   finishPreload();
   EXPECT_EQ(assets().sprite("ui/bar"), s);
+}
+
+TEST_F(AssetsTest, PreloadingBeforeTheScreenHasItsSizeLeavesTheScaleToTheFirstSprite) {
+  assets().setScreenScale(0);
+  app::setScreenSize(640, 400);  // the size asked for; the window may get another
+  assets().preload({"ui/bar"});
+  finishPreload();
+  app::setScreenSize(1280, 800);
+  SpritePtr s = assets().sprite("ui/bar");
+  ASSERT_TRUE(s);
+  EXPECT_FLOAT_EQ(assets().screenScale(), 4);
+  EXPECT_EQ(s->texture->width(), 160) << "rasterised for the screen it is shown on";
+  app::setScreenSize(1280, 720);
 }
