@@ -3,10 +3,14 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "platform/app/options.h"
 #include "platform/paint/paint_surface.h"
+#include "platform/render/display.h"
 
 using namespace eng;
 
@@ -28,14 +32,10 @@ enum Case { kOpaque, kSpraySoft, kPattern, kOverTransparent, kEraser, kCaseCount
 const char* kCaseNames[] = {"opaque colour, hard", "spray 0.5, soft", "pattern, soft", "over a transparent nail",
                             "eraser, soft"};
 
-// One tap of the largest brush (a whole stroke of one stamp) in the middle of the nail: its disc covers
-// the nail's full width, about 51,000 pixels. The pixel loops are branch-free, so a tap costs the same
-// on the blank nail as on the taps before it.
-void BM_StampLargestBrush(benchmark::State& state) {
-  int c = int(state.range(0));
+// The settings of a case, on a nail bound to the surface.
+PaintSettings setUp(int c, PaintSurface& surface) {
   auto nail = Texture::create(kNailW, kNailH);
   nail->fill(c == kOverTransparent ? Color32{0, 0, 0, 0} : Color32{240, 220, 215, 255});
-  PaintSurface surface;
   surface.bind(*nail);
   PaintSettings s;
   s.size = PaintSurface::kMaxBrushSize;
@@ -46,6 +46,16 @@ void BM_StampLargestBrush(benchmark::State& state) {
     surface.paintAt({0.5f, 0.5f}, s);
     s.tool = PaintTool::eraser;
   }
+  return s;
+}
+
+// One tap of the largest brush (a whole stroke of one stamp) in the middle of the nail: its disc covers
+// the nail's full width, about 51,000 pixels. The pixel loops are branch-free, so a tap costs the same
+// on the blank nail as on the taps before it.
+void BM_StampLargestBrush(benchmark::State& state) {
+  int c = int(state.range(0));
+  PaintSurface surface;
+  PaintSettings s = setUp(c, surface);
   for (auto _ : state) {
     surface.paintAt({0.5f, 0.5f}, s);
     benchmark::DoNotOptimize(surface.result()->data());
@@ -53,6 +63,41 @@ void BM_StampLargestBrush(benchmark::State& state) {
   state.SetLabel(kCaseNames[c]);
 }
 BENCHMARK(BM_StampLargestBrush)->DenseRange(0, kCaseCount - 1)->Unit(benchmark::kMicrosecond);
+
+// A headless GL context of its own for the upload cases, made on first use; null when there is no GL.
+GlDisplay* gl() {
+  static std::unique_ptr<GlDisplay> display = [] {
+    auto d = std::make_unique<GlDisplay>();
+    Options o;
+    o.headless = true;
+    o.width = o.height = 64;
+    std::string error;
+    if (!d->open(o, error)) {
+      std::fprintf(stderr, "bench_paint: no GL: %s\n", error.c_str());
+      d.reset();
+    }
+    return d;
+  }();
+  return display.get();
+}
+
+// The same tap with the upload of its rectangle to the GL texture, as a frame of painting pays it.
+void BM_StampAndUpload(benchmark::State& state) {
+  if (!gl()) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  int c = int(state.range(0));
+  PaintSurface surface;
+  PaintSettings s = setUp(c, surface);
+  surface.result()->glTexture();
+  for (auto _ : state) {
+    surface.paintAt({0.5f, 0.5f}, s);
+    surface.apply();
+  }
+  state.SetLabel(kCaseNames[c]);
+}
+BENCHMARK(BM_StampAndUpload)->DenseRange(0, kCaseCount - 1)->Unit(benchmark::kMicrosecond);
 
 // A fast drag with the starting brush size: corner to corner across the nail within one frame.
 void BM_DragAcrossNail(benchmark::State& state) {

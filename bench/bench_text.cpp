@@ -1,6 +1,8 @@
 // Text costs: what a changed label pays (shaping and rasterising), what measuring pays, and what an
 // unchanged label pays each frame (nothing but its quad).
 #include <benchmark/benchmark.h>
+#include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include "platform/app/app.h"
 #include "platform/core/world.h"
@@ -58,5 +60,25 @@ void BM_SubmitUnchanged(benchmark::State& state) {
   if (t->rasterizations() != 1) state.SkipWithError("rasterised again");
 }
 BENCHMARK(BM_SubmitUnchanged);
+
+// Heap that fonts take when the showcase's nine words are drawn at three sizes each (as its row, a
+// dialog and a title would): opened faces, their sizes, glyph caches and shaping tables. Fontconfig has
+// started before the count begins, so what is counted is what opening and using the fonts costs.
+void BM_ShowcaseWordsFontHeap(benchmark::State& state) {
+  const char* words[] = {"Exit", "Выход", "Έξοδος", "استمر", "יְצִיאָה", "ทางออก", "继续", "ゲーム", "출구"};
+  FcInit();
+  auto heap = [] {
+    struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd);
+  };
+  double before = heap();
+  for (auto _ : state) {
+    eng::Fonts::get();
+    for (int size : {24, 40, 72})
+      for (const char* w : words) benchmark::DoNotOptimize(eng::rasterizeText(w, eng::TextStyle{size}));
+  }
+  state.counters["heap_MB"] = (heap() - before) / (1 << 20);
+}
+BENCHMARK(BM_ShowcaseWordsFontHeap)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

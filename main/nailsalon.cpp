@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     }
     eng::audio().open();
     scenes::registerAll(world);
-  });
+  }, scenes::preloadFirstScene);
   if (setupError) return setupError;
   if (code == 0) code = scenes::scriptExitCode();
   return code;

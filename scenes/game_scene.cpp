@@ -112,7 +112,20 @@ AudioClipPtr sound(const char* fmt, int id) {
   return audio().clip(name);
 }
 
+// Main-thread time a frame may spend uploading prepared pictures.
+constexpr double kUploadBudget = 0.004;
+
 }  // namespace
+
+const std::vector<std::string>& gamePictures() {
+  static const std::vector<std::string> pictures{"game", "anim", "showcase/panel"};
+  return pictures;
+}
+
+bool prepareGame() {
+  assets().preload(gamePictures());
+  return assets().uploadPreloaded(kUploadBudget);
+}
 
 void buildGame(World& w) {
   // Built under an inactive root so every component is wired before it wakes.

@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/assets.h"
+#include "platform/render/fonts.h"
 #include "platform/anim/animator.h"
 #include "game/flow/services.h"
 #include "scenes/game_scene.h"
@@ -34,7 +35,24 @@ void buildFullShowcase(eng::World& w) {
   if (eng::Object* spot = w.find("Showcase/ParticleSpot")) addShowcaseParticles(w, spot);
 }
 
+int firstScene(bool report) {
+  int first = int(eng::config().getInt("start_scene", kPreloader));
+  if (first != kPreloader && first != kShowcase) {
+    if (report) eng::logError("start_scene %d is not a scene to start with; starting the preloader", first);
+    first = kPreloader;
+  }
+  return first;
+}
+
 }  // namespace
+
+void preloadFirstScene() {
+  eng::Fonts::resolveInBackground();
+  if (firstScene(false) == kShowcase)
+    eng::assets().preload({"showcase", "anim"});
+  else
+    eng::assets().preload({"tarn"});
+}
 
 void registerAll(eng::World& w) {
   // The transport, the ad engine and the dialogs fill the service core's seams before the service object exists.
@@ -49,14 +67,9 @@ void registerAll(eng::World& w) {
   salon::services().fader = Tarn::SDK::UI::Fader::This;
   eng::Animator::setDefaultSpriteResolver([](const std::string& name) { return eng::assets().sprite(name); });
   w.registerScene(kPreloader, buildPreloader);
-  w.registerScene(kGame, buildGame);
+  w.registerScene(kGame, buildGame, prepareGame);
   w.registerScene(kShowcase, buildFullShowcase);
-  int first = int(eng::config().getInt("start_scene", kPreloader));
-  if (first != kPreloader && first != kShowcase) {
-    eng::logError("start_scene %d is not a scene to start with; starting the preloader", first);
-    first = kPreloader;
-  }
-  w.loadSceneNow(first);
+  w.loadSceneNow(firstScene(true));
 }
 
 }  // namespace scenes

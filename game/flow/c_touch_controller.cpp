@@ -1,6 +1,8 @@
 #include "game/flow/c_touch_controller.h"
 
+#include "game/flow/c_game_manenger.h"
 #include "game/flow/c_ui.h"
+#include "platform/app/runner.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -39,6 +41,7 @@ void C_TouchController::f_DoneTouch(bool _clik) {
   _get->c_touch = nullptr;
   _get->m_fingerId = -1;
   _get->m_clik = _clik;
+  if (_clik && C_GameManenger::_get && C_GameManenger::_get->a_usedLevel) eng::noteInteractive();
 }
 
 void C_TouchController::f_LoseApplication() {

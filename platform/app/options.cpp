@@ -34,7 +34,7 @@ const char* optionsHelp() {
          "  --record FILE           record touches to FILE\n"
          "  --script FILE           run an automation script\n"
          "  --screenshot FRAME:PATH save a PNG of that frame (repeatable)\n"
-         "  --bench                 print frame-time and start-up figures\n"
+         "  --bench                 print start-up and frame-time figures at the end\n"
          "  --help                  show this help\n";
 }
 

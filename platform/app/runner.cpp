@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "platform/app/app.h"
 #include "platform/app/config.h"
@@ -21,6 +23,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 const Clock::time_point g_processStart = Clock::now();
 DisplayFactory g_factory;
+double g_interactiveAt = -1;
 
 // A plain window filled with the background colour, for builds without the renderer.
 class BasicDisplay : public Display {
@@ -74,11 +77,34 @@ std::string defaultDataDir() {
   return ".";
 }
 
+// The first frame is left out of the frame figures: it belongs to start-up.
+void printBench(double firstFrameAt, double interactiveAt, std::vector<double> work) {
+  std::printf("bench: start to first frame %.1f ms\n", firstFrameAt * 1000);
+  if (interactiveAt >= 0)
+    std::printf("bench: start to first interactive level %.1f ms\n", interactiveAt * 1000);
+  else
+    std::printf("bench: start to first interactive level: not reached\n");
+  if (!work.empty()) {
+    size_t worstAt = size_t(std::max_element(work.begin(), work.end()) - work.begin());
+    double worst = work[worstAt];
+    long over = long(std::count_if(work.begin(), work.end(), [](double s) { return s > 0.016; }));
+    std::nth_element(work.begin(), work.begin() + work.size() / 2, work.end());
+    std::printf("bench: main-thread work per frame over %zu frames: median %.3f ms, worst %.3f ms (frame %zu), "
+                "%ld over 16 ms\n",
+                work.size(), work[work.size() / 2] * 1000, worst * 1000, worstAt + 1, over);
+  }
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 void setDisplayFactory(DisplayFactory f) { g_factory = std::move(f); }
 
 double processSeconds() { return std::chrono::duration<double>(Clock::now() - g_processStart).count(); }
+
+void noteInteractive() {
+  if (g_interactiveAt < 0) g_interactiveAt = processSeconds();
+}
 
 bool displayAvailable() {
 #ifdef __ANDROID__
@@ -93,7 +119,7 @@ bool displayAvailable() {
   return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
-int run(const Options& o, const std::function<void(World&)>& setup) {
+int run(const Options& o, const std::function<void(World&)>& setup, const std::function<void()>& early) {
 #ifdef __ANDROID__
   // SDL's activity calls main() by name (SalonActivity), not through SDL_main.h, so SDL is told here.
   SDL_SetMainReady();
@@ -117,6 +143,7 @@ int run(const Options& o, const std::function<void(World&)>& setup) {
   if (o.lang >= 0) app::setSystemLanguage(o.lang);
   app::setScreenSize(o.width, o.height);
   app::resetQuit();
+  if (early) early();
 
   std::unique_ptr<Display> display = g_factory ? g_factory(o) : std::make_unique<BasicDisplay>();
   std::string err;
@@ -131,17 +158,8 @@ int run(const Options& o, const std::function<void(World&)>& setup) {
   setup(world);
 
   double firstFrameAt = -1;
-  double frameCpu = 0, renderCpu = 0, worst = 0;
-  long measured = 0;
+  std::vector<double> work;  // main-thread seconds of each frame after the first
   auto last = Clock::now();
-  if (o.bench) {
-    auto inner = world.onRender;
-    world.onRender = [&renderCpu, inner] {
-      auto t0 = Clock::now();
-      if (inner) inner();
-      renderCpu += std::chrono::duration<double>(Clock::now() - t0).count();
-    };
-  }
   for (long n = 0; o.frames < 0 || n < o.frames; ++n) {
     display->pumpEvents();
     if (app::quitRequested()) break;
@@ -153,11 +171,7 @@ int run(const Options& o, const std::function<void(World&)>& setup) {
     double cpu = std::chrono::duration<double>(Clock::now() - t0).count();
     display->present();
     if (firstFrameAt < 0) firstFrameAt = processSeconds();
-    if (n > 0) {
-      frameCpu += cpu;
-      worst = std::max(worst, cpu);
-      ++measured;
-    }
+    if (n > 0 && o.bench) work.push_back(cpu);
     if (!o.headless && !display->paced()) {
       auto budget = std::chrono::duration<double>(1.0 / app::targetFrameRate());
       auto spent = Clock::now() - now;
@@ -166,14 +180,7 @@ int run(const Options& o, const std::function<void(World&)>& setup) {
     if (app::quitRequested()) break;
   }
   if (settings().dirty()) settings().save();
-  if (o.bench) {
-    std::printf("bench: start-up to first frame %.1f ms\n", firstFrameAt * 1000);
-    if (measured > 0)
-      std::printf("bench: %ld frames, frame CPU (update+routines+render submit) mean %.3f ms, worst %.3f ms, "
-                  "render submit mean %.3f ms\n",
-                  measured, frameCpu / measured * 1000, worst * 1000, renderCpu / (measured + 1) * 1000);
-    std::fflush(stdout);
-  }
+  if (o.bench) printBench(firstFrameAt, g_interactiveAt, work);
   return 0;
 }
 

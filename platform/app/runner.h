@@ -31,11 +31,16 @@ void setDisplayFactory(DisplayFactory factory);
 // True when a windowed run can reach a display server (or SDL_VIDEODRIVER names one that needs none).
 bool displayAvailable();
 
-// Applies the options (data folder, settings, config, seed, language), opens the display, calls
-// setup on the new world and runs frames until quit or --frames. Returns the process exit code.
-int run(const Options& options, const std::function<void(World&)>& setup);
+// Applies the options (data folder, settings, config, seed, language), calls early (work that needs no
+// display, started so that it overlaps opening the display), opens the display, calls setup on the new
+// world and runs frames until quit or --frames. Returns the process exit code.
+int run(const Options& options, const std::function<void(World&)>& setup,
+        const std::function<void()>& early = {});
 
 // Seconds since the process started (for start-up figures).
 double processSeconds();
+
+// The game calls this whenever a screen it shows starts taking input; --bench reports the first time.
+void noteInteractive();
 
 }  // namespace eng

@@ -190,7 +190,36 @@ Object* World::instantiate(const std::string& path, Object* parent) {
   return it->second(*this, parent);
 }
 
-void World::registerScene(int index, SceneBuilder b) { scenes_[index] = std::move(b); }
+void World::registerScene(int index, SceneBuilder b, ScenePreparation prepare) {
+  scenes_[index] = std::move(b);
+  if (prepare)
+    preparations_[index] = std::move(prepare);
+  else
+    preparations_.erase(index);
+}
+
+void World::prepareScene(int index) {
+  auto it = preparations_.find(index);
+  if (it == preparations_.end() || std::count(preparing_.begin(), preparing_.end(), index)) return;
+  if (it->second())
+    preparations_.erase(it);
+  else
+    preparing_.push_back(index);
+}
+
+bool World::scenePrepared(int index) const { return !preparations_.count(index); }
+
+void World::preparePass() {
+  for (size_t i = 0; i < preparing_.size();) {
+    auto it = preparations_.find(preparing_[i]);
+    if (it == preparations_.end() || it->second()) {
+      if (it != preparations_.end()) preparations_.erase(it);
+      preparing_.erase(preparing_.begin() + long(i));
+    } else {
+      ++i;
+    }
+  }
+}
 
 void World::loadScene(int index) { pendingScene_ = index; }
 
@@ -228,6 +257,7 @@ void World::frame(float realDt) {
   }
   updatePass();
   routinePass();
+  preparePass();
   if (onRender) onRender();
   for (auto& f : onFrameEnd) f();
   endOfFrame();

@@ -75,7 +75,15 @@ class World {
 
   // Scenes by build index; load replaces every object not kept on load at the end of the frame.
   using SceneBuilder = std::function<void(World&)>;
-  void registerScene(int buildIndex, SceneBuilder b);
+  // Work a scene can do before it loads, so that loading it costs no long frame (pictures made on worker
+  // threads, then uploaded a few a frame): called once by prepareScene() and then once a frame, after
+  // the routines, until it returns true.
+  using ScenePreparation = std::function<bool()>;
+  void registerScene(int buildIndex, SceneBuilder b, ScenePreparation prepare = {});
+  // Starts the scene's preparation; nothing when it has none or has started already.
+  void prepareScene(int buildIndex);
+  // True once the preparation has finished, or when the scene has none.
+  bool scenePrepared(int buildIndex) const;
   void loadScene(int buildIndex);
   void loadSceneNow(int buildIndex);
   int sceneIndex() const { return sceneIndex_; }
@@ -87,7 +95,8 @@ class World {
   // Hidden object kept on load that hosts engine routines (the main-thread queue's among them).
   Component& host();
 
-  // One frame: input → main-thread queue → per-frame callbacks → routines → render → end of frame.
+  // One frame: input → main-thread queue → per-frame callbacks → routines → scene preparations → render →
+  // end of frame.
   void frame(float realDt);
   // Hooks of the media layer, run at their place in the frame.
   std::function<void()> onInput;
@@ -116,6 +125,7 @@ class World {
   void finish(const std::shared_ptr<RoutineState>& s);
   void destroyTree(Object* o);
   void doLoadScene(int index);
+  void preparePass();
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;
@@ -126,6 +136,8 @@ class World {
   std::vector<Component*> destroyComponents_;
   std::map<std::string, Builder> templates_;
   std::map<int, SceneBuilder> scenes_;
+  std::map<int, ScenePreparation> preparations_;  // removed when finished
+  std::vector<int> preparing_;
   int sceneIndex_ = -1;
   int pendingScene_ = -1;
   Time time_;

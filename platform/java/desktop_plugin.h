@@ -25,7 +25,7 @@ struct DesktopNetworkSettings {
 };
 
 struct DesktopPluginSettings {
-  double clientIdDelay = 0.2;
+  double clientIdDelay = 0;  // seconds; the real plugin answers within milliseconds
   bool clientIdEmpty = false;  // answer with an empty client id (the plugin's failure case)
   int32_t clientType = 2;      // an installation id kept in the data folder
   std::string bundleCode = "1";

@@ -7,6 +7,10 @@
 #include "platform/core/log.h"
 #include "platform/render/sprite_renderer.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -73,6 +77,7 @@ void PaintSurface::bind(const Texture& source) {
   // Opaque paint over opaque pixels, or a wipe back to them, keeps every pixel opaque.
   opaque_ = true;
   for (size_t i = 3; i < bytes; i += 4) opaque_ = opaque_ && pristine_[i] == 255;
+  result_->setOpaque(opaque_);  // then an upload is a plain copy
   before_.assign(bytes, 0);
   coverage_.assign(pixels, 0);
   rowCoat_.assign(size_t(w_), 0);
@@ -239,11 +244,26 @@ void PaintSurface::stamp(Vec2 px) {
     if (minY < 0) minY = y;
     maxY = y;
 
-    for (int x = xa; x <= xb; ++x) {
-      float dx = float(x) + 0.5f - px.x;
-      float f = std::clamp((dx * dx + dy2 - inner2) * toRim, 0.f, 1.f);
-      coat[x] = uint8_t((1 - f * f * (3 - 2 * f)) * alpha + 0.5f);
+    // Pixels well inside the hard part take the full coat without the fade's arithmetic; the span is
+    // kept a pixel short of the computed edge, so the pixels at the edge get the formula itself.
+    int ia = xb + 1, ib = xb;
+    if (float left = inner2 - dy2; left > 0) {
+      float inner = std::sqrt(left);
+      ia = std::max(xa, int(std::ceil(px.x - inner - 0.5f)) + 1);
+      ib = std::min(xb, int(std::floor(px.x + inner - 0.5f)) - 1);
+      if (ib < ia) ia = xb + 1, ib = xb;
     }
+    const uint8_t full = uint8_t(alpha + 0.5f);
+    auto fade = [&](int from, int to) {
+      for (int x = from; x <= to; ++x) {
+        float dx = float(x) + 0.5f - px.x;
+        float f = std::clamp((dx * dx + dy2 - inner2) * toRim, 0.f, 1.f);
+        coat[x] = uint8_t((1 - f * f * (3 - 2 * f)) * alpha + 0.5f);
+      }
+    };
+    fade(xa, std::min(xb, ia - 1));
+    if (ib >= ia) std::memset(coat + ia, full, size_t(ib - ia + 1));
+    fade(std::max(ia, ib + 1), xb);
     // Mask and pattern alpha scale a pixel's coat alike in every stamp, so they can be applied before
     // the strongest coat is taken.
     const size_t row = size_t(y) * size_t(w_);
@@ -281,7 +301,41 @@ void PaintSurface::paintSpan(size_t row, int xa, int xb, const uint8_t* source) 
   const uint8_t* __restrict coat = rowCoat_.data();
   uint8_t* __restrict coat4 = rowCoat4_.data();
   const uint8_t* __restrict src = source;
-  for (int x = xa; x <= xb; ++x) {
+  int x = xa;
+#ifdef __SSE2__
+  if constexpr (opaque) {
+    // Four pixels at a time, the same arithmetic as the loops below.
+    const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128), k256 = _mm_set1_epi16(256);
+    auto mixHalf = [&](__m128i b, __m128i s, __m128i t) {  // 16-bit lanes
+      __m128i k = _mm_add_epi16(t, _mm_srli_epi16(t, 7)), u = _mm_sub_epi16(k256, k);
+      __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(b, u), _mm_mullo_epi16(s, k)), round);
+      return _mm_srli_epi16(v, 8);
+    };
+    for (; x + 3 <= xb; x += 4) {
+      int32_t c32, o32;
+      std::memcpy(&o32, coverage + x, 4);
+      std::memcpy(&c32, coat + x, 4);
+      const __m128i old = _mm_cvtsi32_si128(o32);
+      const __m128i c = _mm_max_epu8(_mm_cvtsi32_si128(c32), old);
+      const int32_t cNew = _mm_cvtsi128_si32(c);
+      std::memcpy(coverage + x, &cNew, 4);
+      // Each pixel's byte spread over its four channels.
+      __m128i untouched = _mm_cmpeq_epi8(old, zero);
+      untouched = _mm_unpacklo_epi16(_mm_unpacklo_epi8(untouched, untouched), _mm_unpacklo_epi8(untouched, untouched));
+      const __m128i c4 = _mm_unpacklo_epi16(_mm_unpacklo_epi8(c, c), _mm_unpacklo_epi8(c, c));
+      const __m128i kept = _mm_loadu_si128(reinterpret_cast<const __m128i*>(before + x * 4));
+      const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x * 4));
+      const __m128i b = _mm_or_si128(_mm_andnot_si128(untouched, kept), _mm_and_si128(untouched, now));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(before + x * 4), b);
+      const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x * 4));
+      const __m128i lo = mixHalf(_mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(c4, zero));
+      const __m128i hi = mixHalf(_mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(c4, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x * 4), _mm_packus_epi16(lo, hi));
+    }
+  }
+#endif
+  const int rest = x;
+  for (; x <= xb; ++x) {
     const uint32_t old = coverage[x];
     const uint32_t c = std::max(uint32_t(coat[x]), old);
     coverage[x] = uint8_t(c);
@@ -296,7 +350,7 @@ void PaintSurface::paintSpan(size_t row, int xa, int xb, const uint8_t* source) 
   }
   if constexpr (opaque) {
     // Both sides opaque: a straight mix per byte, in 16 bits so that it vectorises everywhere.
-    for (int i = xa * 4, end = xb * 4 + 4; i < end; ++i) {
+    for (int i = rest * 4, end = xb * 4 + 4; i < end; ++i) {
       uint16_t t = coat4[i], k = uint16_t(t + (t >> 7)), u = uint16_t(256 - k);
       out[i] = uint8_t(uint16_t(before[i] * u + src[i] * k + 128) >> 8);
     }

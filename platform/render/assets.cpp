@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "platform/app/app.h"
@@ -98,6 +100,7 @@ std::shared_ptr<Texture> fromSurface(SDL_Surface* raw) {
   for (int y = 0; y < s->h; ++y)
     std::memcpy(t->data() + size_t(y) * s->w * 4, static_cast<uint8_t*>(s->pixels) + size_t(s->h - 1 - y) * s->pitch,
                 size_t(s->w) * 4);
+  t->detectOpaque();
   t->markDirty({0, 0, s->w, s->h});
   SDL_FreeSurface(s);
   return t;
@@ -124,15 +127,22 @@ void Assets::setRoot(std::string dir) {
   clear();
 }
 
-float Assets::screenScale() {
-  if (scale_ <= 0) {
+float Assets::scaleNow() const {
+  float s = scale_;
+  if (s <= 0) {
     int h = app::screenSize().height;
-    scale_ = h > 0 ? h / 200.f : 1.f;
+    s = h > 0 ? h / 200.f : 1.f;
   }
-  return scale_ = std::clamp(scale_, 0.5f, 4.f);
+  return std::clamp(s, 0.5f, 4.f);
 }
 
+float Assets::screenScale() { return scale_ = scaleNow(); }
+
 void Assets::clear() {
+  joinWorkers();
+  pending_.clear();
+  toUpload_.clear();
+  preloadedFolders_.clear();
   sprites_.clear();
   rasters_.clear();
   manifests_.clear();
@@ -211,70 +221,217 @@ std::shared_ptr<Texture> Assets::texture(const std::string& name) {
   return s ? s->texture : nullptr;
 }
 
-SpritePtr Assets::load(const std::string& name) {
+std::optional<Assets::Plan> Assets::plan(const std::string& name, bool preloading) {
   size_t slash = name.rfind('/');
   std::string folder = slash == std::string::npos ? "" : name.substr(0, slash);
   std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-  Entry e;
-  if (const Entry* found = entry(folder, base)) e = *found;
+  Plan p;
+  if (const Entry* found = entry(folder, base)) p.entry = *found;
   std::string prefix = folder.empty() ? "" : folder + "/";
 
-  std::string file;
   std::optional<std::string> bytes;
-  if (!e.file.empty()) {
-    file = prefix + e.file;
-    bytes = readBytes(file);
+  if (!p.entry.file.empty()) {
+    p.file = prefix + p.entry.file;
+    bytes = readBytes(p.file);
   } else {
     for (const char* ext : {".svg", ".png", ".jpg"}) {
-      file = prefix + base + ext;
-      if ((bytes = readBytes(file))) break;
+      p.file = prefix + base + ext;
+      if ((bytes = readBytes(p.file))) break;
     }
   }
   if (!bytes) {
-    logError("assets: no picture '%s' under %s", name.c_str(), root().c_str());
-    return nullptr;
+    if (!preloading) logError("assets: no picture '%s' under %s", name.c_str(), root().c_str());
+    return std::nullopt;
   }
-
-  float scale = 1;
-  std::shared_ptr<Texture> tex;
-  if (endsWith(file, ".svg")) {
+  p.bytes = std::move(*bytes);
+  // Equal bytes make equal rasters, whatever the file is called.
+  char digest[40];
+  std::snprintf(digest, sizeof digest, "%016zx:%zu", std::hash<std::string>{}(p.bytes), p.bytes.size());
+  p.key = digest;
+  p.svg = endsWith(p.file, ".svg");
+  if (p.svg) {
     float w = 0, h = 0;
-    if (!svgSize(*bytes, w, h)) {
-      logError("assets: %s: the <svg> element has no size (width/height or viewBox)", file.c_str());
+    if (!svgSize(p.bytes, w, h)) {
+      if (!preloading)
+        logError("assets: %s: the <svg> element has no size (width/height or viewBox)", p.file.c_str());
+      return std::nullopt;
+    }
+    // Preloading may run before the display has its final size, so it does not settle the scale.
+    float scale = p.entry.fixed ? 1.f : preloading ? scaleNow() : screenScale();
+    scale = std::min(scale, kMaxRaster / std::max(w, h));
+    p.width = std::max(1, int(std::lround(w * scale)));
+    p.height = std::max(1, int(std::lround(h * scale)));
+    p.scale = p.width / w;
+    p.key += "@" + std::to_string(p.width) + "x" + std::to_string(p.height);
+  }
+  return p;
+}
+
+namespace {
+
+struct Made {
+  std::shared_ptr<Texture> texture;
+  std::string error;
+};
+
+// Touches no Assets state, so it runs on worker threads too.
+Made rasterise(const std::string& bytes, bool svg, int width, int height) {
+  Made m;
+  if (svg) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (surf) m.texture = fromSurface(surf);
+    if (!m.texture) m.error = std::string("cannot rasterise: ") + IMG_GetError();
+    return m;
+  }
+  DecodeLimits limits{8192, 8192, size_t(64) << 20};
+  m.texture = Texture::decode(bytes, limits, &m.error);
+  return m;
+}
+
+// Preload jobs shared by the workers of one preload() call.
+struct JobQueue {
+  std::mutex mutex;
+  std::vector<std::packaged_task<std::shared_ptr<Texture>()>> jobs;
+  void work() {
+    for (;;) {
+      std::packaged_task<std::shared_ptr<Texture>()> job;
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (jobs.empty()) return;
+        job = std::move(jobs.back());
+        jobs.pop_back();
+      }
+      job();
+    }
+  }
+};
+
+// Every picture name below a folder: the manifest entries, and the picture files no entry names.
+void namesBelow(const std::string& root, const std::string& folder, std::set<std::string>& names,
+                const std::function<const std::map<std::string, std::string>(const std::string&)>& entries) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path top = root.empty() ? fs::path(folder) : fs::path(root) / folder;
+  std::vector<std::string> dirs{folder};
+  for (fs::recursive_directory_iterator it(top, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_directory(ec)) dirs.push_back(folder + "/" + fs::relative(it->path(), top, ec).generic_string());
+  for (const std::string& dir : dirs) {
+    std::map<std::string, std::string> files = entries(dir);  // entry name -> its file, or ""
+    std::set<std::string> named;
+    for (auto& [name, file] : files) {
+      names.insert(dir + "/" + name);
+      if (!file.empty()) named.insert(file);
+    }
+    for (fs::directory_iterator it(top / fs::relative(dir, folder, ec), ec), end; !ec && it != end; it.increment(ec)) {
+      std::string file = it->path().filename().string();
+      std::string ext = it->path().extension().string();
+      if ((ext == ".svg" || ext == ".png" || ext == ".jpg") && !named.count(file) &&
+          !files.count(it->path().stem().string()))
+        names.insert(dir + "/" + it->path().stem().string());
+    }
+  }
+}
+
+}  // namespace
+
+void Assets::preload(const std::vector<std::string>& folders) {
+  namespace fs = std::filesystem;
+  auto queue = std::make_shared<JobQueue>();
+  std::vector<std::pair<long, std::packaged_task<std::shared_ptr<Texture>()>>> jobs;  // by raster size
+  for (const std::string& folder : folders) {
+    if (!preloadedFolders_.insert(folder).second) continue;
+    std::set<std::string> names;
+    std::error_code ec;
+    if (!fs::is_directory(root().empty() ? fs::path(folder) : fs::path(root()) / folder, ec)) names.insert(folder);
+    else namesBelow(root(), folder, names, [this](const std::string& dir) {
+      std::map<std::string, std::string> out;
+      entry(dir, "");  // reads the manifest
+      for (auto& [name, e] : manifests_[dir]) out[name] = e.file;
+      return out;
+    });
+    for (const std::string& name : names) {
+      std::optional<Plan> p = plan(name, true);
+      if (!p || rasters_.count(p->key) || pending_.count(p->key)) continue;
+      long weight = p->svg ? long(p->width) * p->height : long(p->bytes.size());
+      std::packaged_task<std::shared_ptr<Texture>()> job(
+          [bytes = std::move(p->bytes), svg = p->svg, w = p->width, h = p->height] {
+            return rasterise(bytes, svg, w, h).texture;
+          });
+      pending_[p->key] = job.get_future().share();
+      jobs.emplace_back(weight, std::move(job));
+    }
+  }
+  if (jobs.empty()) return;
+  // Workers take from the back: the largest pictures first, so that no worker starts on one late.
+  std::stable_sort(jobs.begin(), jobs.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (auto& j : jobs) queue->jobs.push_back(std::move(j.second));
+  unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+  n = std::min<unsigned>(n, unsigned(queue->jobs.size()));
+  for (unsigned i = 0; i < n; ++i) workers_.emplace_back([queue] { queue->work(); });
+}
+
+bool Assets::uploadPreloaded(double budgetSeconds) {
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    // A failed picture is made again and reported by the sprite() that asks for it.
+    if (auto t = it->second.get()) {
+      rasters_[it->first] = t;
+      toUpload_.push_back(it->first);
+    }
+    it = pending_.erase(it);
+  }
+  auto t0 = std::chrono::steady_clock::now();
+  bool first = true;
+  while (!toUpload_.empty()) {
+    if (!first && std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() >= budgetSeconds)
+      break;
+    first = false;
+    if (auto r = rasters_.find(toUpload_.back()); r != rasters_.end()) r->second->glTexture();
+    toUpload_.pop_back();
+  }
+  if (!pending_.empty() || !toUpload_.empty()) return false;
+  joinWorkers();
+  return true;
+}
+
+std::shared_ptr<Texture> Assets::raster(const std::string& key) {
+  if (auto r = rasters_.find(key); r != rasters_.end()) return r->second;
+  auto p = pending_.find(key);
+  if (p == pending_.end()) return nullptr;
+  std::shared_ptr<Texture> t = p->second.get();  // waits for this picture only
+  pending_.erase(p);
+  if (t) rasters_[key] = t;
+  return t;
+}
+
+void Assets::joinWorkers() {
+  for (std::thread& t : workers_)
+    if (t.joinable()) t.join();
+  workers_.clear();
+}
+
+Assets::~Assets() { joinWorkers(); }
+
+SpritePtr Assets::load(const std::string& name) {
+  std::optional<Plan> p = plan(name, false);
+  if (!p) return nullptr;
+  std::shared_ptr<Texture> tex = raster(p->key);
+  if (!tex) {
+    Made m = rasterise(p->bytes, p->svg, p->width, p->height);
+    if (!m.texture) {
+      logError("assets: %s: %s", p->file.c_str(), m.error.c_str());
       return nullptr;
     }
-    scale = e.fixed ? 1.f : screenScale();
-    scale = std::min(scale, kMaxRaster / std::max(w, h));
-    int pw = std::max(1, int(std::lround(w * scale))), ph = std::max(1, int(std::lround(h * scale)));
-    scale = pw / w;
-    std::string key = file + "@" + std::to_string(pw) + "x" + std::to_string(ph);
-    if (auto r = rasters_.find(key); r != rasters_.end()) {
-      tex = r->second;
-    } else {
-      SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
-      SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
-      if (rw) SDL_RWclose(rw);
-      if (!surf || !(tex = fromSurface(surf))) {
-        logError("assets: %s: cannot rasterise: %s", file.c_str(), IMG_GetError());
-        return nullptr;
-      }
-      rasters_[key] = tex;
-    }
-  } else {
-    if (auto r = rasters_.find(file); r != rasters_.end()) {
-      tex = r->second;
-    } else {
-      std::string err;
-      DecodeLimits limits{8192, 8192, size_t(64) << 20};
-      tex = Texture::decode(*bytes, limits, &err);
-      if (!tex) {
-        logError("assets: %s: %s", file.c_str(), err.c_str());
-        return nullptr;
-      }
-      rasters_[file] = tex;
-    }
+    tex = m.texture;
+    rasters_[p->key] = tex;
   }
-
+  float scale = p->scale;
+  const Entry& e = p->entry;
   auto s = Sprite::make(tex, e.ppu * scale, e.pivot);
   s->borderL = e.border[0] * scale;
   s->borderB = e.border[1] * scale;

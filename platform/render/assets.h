@@ -18,11 +18,20 @@
 //
 // SVG pictures are rasterised at load at their authored size times the screen scale, and the sprite's
 // pixelsPerUnit and border are scaled by the same factor, so they stay sharp and keep their world size.
-// PNG and JPEG pictures are used as they are.
+// PNG and JPEG pictures are used as they are. Files with the same bytes share one raster per size.
+//
+// Preloading: preload() rasterises whole folders on worker threads while the main thread goes on;
+// sprite() of a picture still being made waits for that one picture only. uploadPreloaded() then moves
+// the finished ones to GL a few at a time, so that a scene built from them shows without a long frame.
+// Everything else is main thread only.
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/render/sprite.h"
 
@@ -48,8 +57,19 @@ class Assets {
   // Whole file below the root, or nothing.
   std::optional<std::string> readBytes(const std::string& relativePath);
 
-  // Forgets every cached picture and manifest (tests; a new screen scale).
+  // Starts rasterising, at the current screen scale, every picture below each folder given (each manifest
+  // entry, and each .svg, .png or .jpg no entry names) and each picture name given. Returns at once;
+  // what was preloaded before is not looked at again. Unreadable pictures are left for sprite() to report.
+  void preload(const std::vector<std::string>& foldersOrNames);
+  // Uploads finished preloaded pictures to GL until about budgetSeconds have been spent (at least one
+  // picture per call). True when every preloaded picture is made and uploaded. Needs the GL context.
+  bool uploadPreloaded(double budgetSeconds);
+  // Rasters made so far (each distinct bytes and size once), for tests and benchmarks.
+  size_t rasterCount() const { return rasters_.size(); }
+
+  // Forgets every cached picture and manifest (tests; a new screen scale). Waits for preload jobs.
   void clear();
+  ~Assets();
 
  private:
   struct Entry {
@@ -59,14 +79,33 @@ class Assets {
     float border[4] = {0, 0, 0, 0};
     bool fixed = false;
   };
+  // What a name loads: its file's bytes and the raster they make.
+  struct Plan {
+    std::string file;
+    std::string bytes;
+    Entry entry;
+    bool svg = false;
+    int width = 0, height = 0;  // SVG raster size
+    float scale = 1;
+    std::string key;            // of the raster: the bytes' digest and the size
+  };
   const Entry* entry(const std::string& folder, const std::string& name);
+  // Preloading: nothing is logged, and the screen scale is not settled.
+  std::optional<Plan> plan(const std::string& name, bool preloading);
+  float scaleNow() const;
   SpritePtr load(const std::string& name);
+  std::shared_ptr<Texture> raster(const std::string& key);
+  void joinWorkers();
 
   std::string root_;
   bool rootSet_ = false;
   float scale_ = 0;
   std::map<std::string, SpritePtr> sprites_;
-  std::map<std::string, std::shared_ptr<Texture>> rasters_;  // by file and raster scale
+  std::map<std::string, std::shared_ptr<Texture>> rasters_;  // by key
+  std::map<std::string, std::shared_future<std::shared_ptr<Texture>>> pending_;  // by key, being made
+  std::vector<std::string> toUpload_;  // keys of preloaded rasters not yet on GL
+  std::set<std::string> preloadedFolders_;
+  std::vector<std::thread> workers_;
   std::map<std::string, std::map<std::string, Entry>> manifests_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <initializer_list>
 #include <string_view>
 
@@ -24,7 +25,6 @@ bool inRanges(char32_t c, std::initializer_list<Range> ranges) {
   return false;
 }
 
-constexpr size_t kMaxOpenFonts = 48;
 constexpr int kMaxLookedUpFaces = 8;
 constexpr int kProbeSize = 16;
 
@@ -103,21 +103,33 @@ FcPattern* pattern(const std::string& spec, const std::u32string* chars) {
   return p;
 }
 
+// What the face covers, for the caller to keep (FcCharSetDestroy).
+FcCharSet* charsetOf(FcPattern* font) {
+  FcCharSet* cs = nullptr;
+  if (FcPatternGetCharSet(font, FC_CHARSET, 0, &cs) != FcResultMatch || !cs) return FcCharSetCreate();
+  return FcCharSetCopy(cs);
+}
+
 // The named family at the weight, when it is installed and has the samples.
-bool matchFamily(const char* family, int weight, const std::u32string& samples, FontFace& out) {
+bool matchFamily(const char* family, int weight, const std::u32string& samples, FontFace& out,
+                 FcCharSet*& charset) {
   FcPattern* p = pattern(std::string(family) + ":weight=" + std::to_string(weight), nullptr);
   if (!p) return false;
   FcResult r;
   FcPattern* m = FcFontMatch(nullptr, p, &r);
   FcPatternDestroy(p);
   bool ok = m && hasFamily(m, family) && usable(m) && covers(m, samples);
-  if (ok) out = faceOf(m);
+  if (ok) {
+    out = faceOf(m);
+    charset = charsetOf(m);
+  }
   if (m) FcPatternDestroy(m);
   return ok;
 }
 
 // Any installed face with every sample character, best by fontconfig's ranking of a sans at the weight.
-bool matchCoverage(const std::u32string& chars, const char* lang, int weight, FontFace& out) {
+bool matchCoverage(const std::u32string& chars, const char* lang, int weight, FontFace& out,
+                   FcCharSet*& charset) {
   std::string spec = "sans-serif:weight=" + std::to_string(weight);
   if (lang) spec += std::string(":lang=") + lang;
   FcPattern* p = pattern(spec, &chars);
@@ -129,6 +141,7 @@ bool matchCoverage(const std::u32string& chars, const char* lang, int weight, Fo
   for (int i = 0; set && i < set->nfont && !ok; ++i) {
     if (usable(set->fonts[i]) && covers(set->fonts[i], chars)) {
       out = faceOf(set->fonts[i]);
+      charset = charsetOf(set->fonts[i]);
       ok = true;
     }
   }
@@ -219,6 +232,17 @@ Fonts& Fonts::get() {
   return fonts;
 }
 
+namespace {
+std::future<void>& background() {
+  static std::future<void> f;
+  return f;
+}
+}  // namespace
+
+void Fonts::resolveInBackground() {
+  if (!background().valid()) background() = std::async(std::launch::async, [] { get(); });
+}
+
 Fonts::Fonts() {
   if (!TTF_WasInit() && TTF_Init() != 0) logError("fonts: SDL_ttf did not start: %s", TTF_GetError());
   if (!FcInit()) logError("fonts: fontconfig did not start; text will not be drawn");
@@ -226,25 +250,40 @@ Fonts::Fonts() {
 }
 
 Fonts::~Fonts() {
-  for (auto& [key, font] : lru_) TTF_CloseFont(font);
-  for (_TTF_Font* f : probes_)
+  for (_TTF_Font* f : fonts_)
     if (f) TTF_CloseFont(f);
+  for (FcCharSet* cs : charsets_) FcCharSetDestroy(cs);
   if (TTF_WasInit()) TTF_Quit();
 }
 
-int Fonts::addFace(FontFace f) {
+int Fonts::addFace(FontFace f, FcCharSet* charset) {
   for (size_t i = 0; i < faces_.size(); ++i)
-    if (faces_[i].file == f.file && faces_[i].index == f.index) return int(i);
-  _TTF_Font* probe = TTF_OpenFontIndex(f.file.c_str(), kProbeSize, f.index);
-  if (!probe) {
-    logError("fonts: cannot open %s (%s): %s", f.family.c_str(), f.file.c_str(), TTF_GetError());
-    return -1;
-  }
+    if (faces_[i].file == f.file && faces_[i].index == f.index) {
+      FcCharSetDestroy(charset);
+      return int(i);
+    }
   faces_.push_back(std::move(f));
-  probes_.push_back(probe);
+  charsets_.push_back(charset);
+  fonts_.push_back(nullptr);
+  sizes_.push_back(0);
   broken_.push_back(false);
-  if (faces_.size() == 1) shaping_ = TTF_SetFontScriptName(probe, "Latn") == 0;
   return int(faces_.size() - 1);
+}
+
+_TTF_Font* Fonts::open(int face) {
+  if (face < 0 || size_t(face) >= faces_.size() || broken_[face]) return nullptr;
+  if (fonts_[face]) return fonts_[face];
+  const FontFace& f = faces_[face];
+  TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), kProbeSize, f.index);
+  if (!font) {
+    broken_[face] = true;
+    logError("fonts: cannot open %s (%s): %s", f.family.c_str(), f.file.c_str(), TTF_GetError());
+    return nullptr;
+  }
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  fonts_[face] = font;
+  sizes_[face] = kProbeSize;
+  return font;
 }
 
 void Fonts::resolve() {
@@ -261,7 +300,7 @@ void Fonts::resolve() {
     for (int i : chain_) {
       if (w.ownFace) break;
       bool all = true;
-      for (char32_t c : samples) all = all && TTF_GlyphIsProvided32(probes_[i], c);
+      for (char32_t c : samples) all = all && FcCharSetHasChar(charsets_[i], c);
       if (all) {
         face = i;
         break;
@@ -269,13 +308,14 @@ void Fonts::resolve() {
     }
     if (face < 0) {
       FontFace found;
+      FcCharSet* charset = nullptr;
       bool ok = false;
       for (const char* fam : w.families)
-        if ((ok = matchFamily(fam, w.weight, samples, found))) break;
+        if ((ok = matchFamily(fam, w.weight, samples, found, charset))) break;
       if (!ok && w.script == Script::latin)
         logError("fonts: the rounded primary face (Comfortaa, Debian package fonts-comfortaa) is missing");
-      if (!ok) ok = matchCoverage(samples, w.lang, w.weight, found);
-      if (ok) face = addFace(found);
+      if (!ok) ok = matchCoverage(samples, w.lang, w.weight, found, charset);
+      if (ok) face = addFace(found, charset);
       if (face >= 0 && std::find(chain_.begin(), chain_.end(), face) == chain_.end()) chain_.push_back(face);
       if (face >= 0 && w.ownFace) scriptFace_[w.script] = face;
     }
@@ -290,8 +330,9 @@ void Fonts::resolve() {
     for (auto [variant, map] : {std::pair{"Noto Sans CJK JP", &japanese_}, std::pair{"Noto Sans CJK KR", &korean_}}) {
       if (faces_[i].family.rfind("Noto Sans CJK", 0) != 0) continue;
       FontFace f;
-      if (matchFamily(variant, FC_WEIGHT_BOLD, decodeUtf8("本"), f)) {
-        int v = addFace(f);
+      FcCharSet* charset = nullptr;
+      if (matchFamily(variant, FC_WEIGHT_BOLD, decodeUtf8("本"), f, charset)) {
+        int v = addFace(f, charset);
         if (v >= 0 && v != i) (*map)[i] = v;
       }
     }
@@ -303,13 +344,17 @@ void Fonts::resolve() {
             f.index);
     faces_[i].scripts = what;
   }
+  // The primary face draws nearly every text, so it is opened now; the others when text needs them.
+  if (!chain_.empty())
+    if (TTF_Font* primary = open(chain_[0])) shaping_ = TTF_SetFontScriptName(primary, "Latn") == 0;
   if (!faces_.empty() && !shaping_)
     logError("fonts: SDL_ttf has no HarfBuzz; Arabic and Thai are drawn unshaped");
 }
 
 bool Fonts::provides(int face, char32_t c) {
-  if (face < 0 || size_t(face) >= probes_.size()) return false;
-  return TTF_GlyphIsProvided32(probes_[face], c) != 0;
+  if (face < 0 || size_t(face) >= faces_.size() || !FcCharSetHasChar(charsets_[face], c)) return false;
+  TTF_Font* f = open(face);
+  return f && TTF_GlyphIsProvided32(f, c) != 0;
 }
 
 int Fonts::faceFor(char32_t c) {
@@ -332,12 +377,13 @@ int Fonts::lookupAny(char32_t c) {
   }
   std::u32string one(1, c);
   FontFace f;
-  if (!matchCoverage(one, nullptr, FC_WEIGHT_BOLD, f)) {
+  FcCharSet* charset = nullptr;
+  if (!matchCoverage(one, nullptr, FC_WEIGHT_BOLD, f, charset)) {
     logError("fonts: no face has U+%04X", unsigned(c));
     return -1;
   }
   size_t before = faces_.size();
-  int face = addFace(f);
+  int face = addFace(f, charset);
   if (face < 0 || !provides(face, c)) return -1;
   if (faces_.size() > before) {
     ++dynamicFaces_;
@@ -360,29 +406,17 @@ int Fonts::koreanVariant(int face) const {
 }
 
 _TTF_Font* Fonts::font(int face, int pixelSize) {
-  if (face < 0 || size_t(face) >= faces_.size() || broken_[face]) return nullptr;
+  TTF_Font* f = open(face);
+  if (!f) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 1024);
-  Key key{face, pixelSize};
-  if (auto it = open_.find(key); it != open_.end()) {
-    lru_.splice(lru_.end(), lru_, it->second);
-    return it->second->second;
+  if (sizes_[face] != pixelSize) {
+    if (TTF_SetFontSize(f, pixelSize) != 0) {
+      logError("fonts: cannot size %s to %d px: %s", faces_[face].file.c_str(), pixelSize, TTF_GetError());
+      return nullptr;
+    }
+    sizes_[face] = pixelSize;
   }
-  const FontFace& f = faces_[face];
-  TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
-  if (!font) {
-    broken_[face] = true;
-    logError("fonts: cannot open %s at %d px: %s", f.file.c_str(), pixelSize, TTF_GetError());
-    return nullptr;
-  }
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  if (lru_.size() >= kMaxOpenFonts) {
-    TTF_CloseFont(lru_.front().second);
-    open_.erase(lru_.front().first);
-    lru_.pop_front();
-  }
-  lru_.emplace_back(key, font);
-  open_[key] = std::prev(lru_.end());
-  return font;
+  return f;
 }
 
 }  // namespace eng

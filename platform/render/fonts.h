@@ -1,9 +1,9 @@
 #pragma once
 // The font fallback chain: a rounded primary face for Latin, Cyrillic and Greek, then one face per
-// further script, resolved once through fontconfig. Opened fonts are cached per face and pixel size.
-// Main thread only.
+// further script, resolved once through fontconfig. Each face is opened once, when text first needs
+// it, and that one font object is resized for every use (a face of a large collection costs megabytes
+// per open object). Main thread only, except resolveInBackground.
 #include <cstdint>
-#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@
 #include <vector>
 
 struct _TTF_Font;
+struct _FcCharSet;
 
 namespace eng {
 
@@ -34,6 +35,9 @@ class Fonts {
  public:
   // The process-wide chain, resolved on first use.
   static Fonts& get();
+  // Resolves the chain on a worker thread, so that the first get() finds it ready or waits for it.
+  // Call before anything else uses SDL_ttf or fontconfig.
+  static void resolveInBackground();
   ~Fonts();
 
   const std::vector<FontFace>& faces() const { return faces_; }
@@ -49,8 +53,11 @@ class Fonts {
   int japaneseVariant(int face) const;
   int koreanVariant(int face) const;
 
-  // Font at a pixel size; null when the face cannot be opened (logged once per face).
+  // The face's font, set to the pixel size; null when the face cannot be opened (logged once per face).
+  // The same object for every size: use it before asking for another size of the same face.
   _TTF_Font* font(int face, int pixelSize);
+  // True once the face's one font object is open.
+  bool opened(int face) const { return face >= 0 && size_t(face) < fonts_.size() && fonts_[face]; }
   // Scripts of the required set that no face covers (each was logged as an error).
   const std::vector<Script>& uncovered() const { return uncovered_; }
   bool shaping() const { return shaping_; }
@@ -58,12 +65,17 @@ class Fonts {
  private:
   Fonts();
   void resolve();
-  int addFace(FontFace f);
+  int addFace(FontFace f, _FcCharSet* charset);
+  _TTF_Font* open(int face);
   int lookupAny(char32_t c);
 
   std::vector<FontFace> faces_;
   std::vector<int> chain_;
-  std::vector<_TTF_Font*> probes_;  // one small font per face for coverage questions
+  // Per face: what fontconfig says it covers (answers coverage questions without opening the file),
+  // the font once opened and the pixel size it is set to.
+  std::vector<_FcCharSet*> charsets_;
+  std::vector<_TTF_Font*> fonts_;
+  std::vector<int> sizes_;
   std::vector<bool> broken_;
   std::unordered_map<char32_t, int> faceOf_;
   std::map<int, int> japanese_, korean_;
@@ -71,14 +83,6 @@ class Fonts {
   std::vector<Script> uncovered_;
   bool shaping_ = true;
   int dynamicFaces_ = 0;
-
-  struct Key {
-    int face, size;
-    bool operator<(const Key& o) const { return face != o.face ? face < o.face : size < o.size; }
-  };
-  // Least recently used first; bounded so animated sizes cannot pile up open fonts.
-  std::list<std::pair<Key, _TTF_Font*>> lru_;
-  std::map<Key, std::list<std::pair<Key, _TTF_Font*>>::iterator> open_;
 };
 
 }  // namespace eng

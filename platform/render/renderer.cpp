@@ -488,6 +488,75 @@ struct Renderer::Impl {
     stats.submitSeconds += std::chrono::duration<double>(t2 - t1).count();
   }
 
+  // Drivers compile a program's final code at its first draw in each state (and for each target
+  // format); drawing one pixel of the screen in the states every frame uses, and clearing it again,
+  // moves that wait from the first frames to start-up.
+  void warmUp() {
+    auto smooth = Texture::create(1, 1);
+    smooth->fill({255, 255, 255, 255});
+    Quad q;
+    const Vec3 corners[4] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int k = 0; k < 4; ++k) {
+      q.corners[k] = corners[k];
+      q.uv[k] = uv[k];
+    }
+    q.color = {1, 1, 1, 1};
+    verts.clear();
+    addVertices(q);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, 1, 1);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(Vertex)), verts.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    boundWindow = ~0u;
+    for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
+    const Mat4 identity;
+    // The mask pass: stencil written, colour off.
+    glUseProgram(mask);
+    glUniformMatrix4fv(maskVp, 1, GL_FALSE, identity.m);
+    glUniform1i(maskTex, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, smooth->glTexture());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilFunc(GL_ALWAYS, 0xFF, 0xFF);
+    drawQuads(0, 1);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    // Sprites with every unit bound, blended, inside a mask and outside any.
+    glUseProgram(sprite);
+    glUniformMatrix4fv(spriteVp, 1, GL_FALSE, identity.m);
+    for (int u = kUnits - 1; u >= 0; --u) {
+      glActiveTexture(GL_TEXTURE0 + u);
+      glBindTexture(GL_TEXTURE_2D, smooth->glTexture());
+    }
+    glStencilFunc(GL_EQUAL, 1, 1);
+    drawQuads(0, 1);
+    glDisable(GL_STENCIL_TEST);
+    drawQuads(0, 1);
+    for (GLuint a = 0; a < 4; ++a) glDisableVertexAttribArray(a);
+    for (int u = kUnits - 1; u >= 0; --u) {
+      glActiveTexture(GL_TEXTURE0 + u);
+      glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glUseProgram(0);
+    glStencilMask(0xFF);
+    glClearColor(0, 0, 0, 1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glFinish();
+    verts.clear();
+    stats = {};
+  }
+
   void collectCameras(Object& o) {
     for (auto& c : o.components())
       if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled() && !cam->destroyed())
@@ -532,6 +601,7 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
   d.white = Texture::create(1, 1);
   d.white->setSmooth(false);
   d.white->fill({255, 255, 255, 255});
+  if (ok()) d.warmUp();
   g_current = this;
 }
 

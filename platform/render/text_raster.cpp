@@ -347,9 +347,21 @@ Line layoutLine(std::u32string text, HanForm han, int pixelSize, Fonts& fonts) {
     }
     if (face[i] >= 0) context = face[i];
   }
-  for (int& f : face) {
-    if (han == HanForm::japanese) f = fonts.japaneseVariant(f);
-    if (han == HanForm::korean) f = fonts.koreanVariant(f);
+  // Only Han (with the punctuation and marks around it) has regional forms; kana and hangul draw the same
+  // in every face of the collection, so they keep the chain's face and a regional face opens only for Han.
+  if (han == HanForm::japanese || han == HanForm::korean) {
+    auto letter = [](Script s) { return s != Script::common && s != Script::inherited; };
+    bool regional = false;
+    for (size_t k = 0; k < n; ++k)
+      if (letter(script[k])) {
+        regional = script[k] == Script::han;  // what leading punctuation goes with
+        break;
+      }
+    for (size_t i = 0; i < n; ++i) {
+      if (letter(script[i])) regional = script[i] == Script::han;
+      if (!regional) continue;
+      face[i] = han == HanForm::japanese ? fonts.japaneseVariant(face[i]) : fonts.koreanVariant(face[i]);
+    }
   }
 
   // Runs in logical order; characters no face has are left out.

@@ -6,6 +6,10 @@
 
 #include "platform/render/gl.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 
 Color32 Color32::from(Color c) {
@@ -41,6 +45,7 @@ void Texture::setPixel(int x, int y, Color32 c) {
   p[1] = c.g;
   p[2] = c.b;
   p[3] = c.a;
+  if (c.a != 255) opaque_ = false;
   markDirty({x, y, 1, 1});
 }
 
@@ -51,7 +56,14 @@ void Texture::fill(Color32 c) {
     pixels_[i + 2] = c.b;
     pixels_[i + 3] = c.a;
   }
+  opaque_ = c.a == 255;
   markDirty({0, 0, w_, h_});
+}
+
+void Texture::detectOpaque() {
+  uint8_t all = 255;
+  for (size_t i = 3; i < pixels_.size(); i += 4) all &= pixels_[i];
+  opaque_ = all == 255;
 }
 
 void Texture::markDirty(const IntRect& r) {
@@ -65,6 +77,7 @@ std::shared_ptr<Texture> Texture::copy() const {
   auto t = create(w_, h_);
   t->pixels_ = pixels_;
   t->smooth_ = smooth_;
+  t->opaque_ = opaque_;
   t->markDirty({0, 0, w_, h_});
   return t;
 }
@@ -120,25 +133,64 @@ unsigned Texture::glTexture() {
   return gl_;
 }
 
-// Uploads one rectangle of the bound texture, premultiplied. ES 2 has no unpack row length, so the
-// rows are gathered into a scratch buffer that lives as long as the process (no per-upload allocation
-// once it has grown).
-void Texture::upload(const IntRect& r) {
-  static std::vector<uint8_t> scratch;
-  size_t n = size_t(r.w) * r.h * 4;
-  if (scratch.size() < n) scratch.resize(n);
-  uint8_t* out = scratch.data();
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    const uint8_t* p = &pixels_[(size_t(y) * w_ + r.x) * 4];
-    for (int x = 0; x < r.w; ++x, p += 4, out += 4) {
-      unsigned a = p[3];
-      out[0] = uint8_t((p[0] * a + 127) / 255);
-      out[1] = uint8_t((p[1] * a + 127) / 255);
-      out[2] = uint8_t((p[2] * a + 127) / 255);
-      out[3] = uint8_t(a);
+namespace {
+
+// c × a / 255 rounded, for every colour byte of a row of pixels; alpha stays.
+void premultiplyScalar(const uint8_t* in, uint8_t* out, int pixels) {
+  for (int x = 0; x < pixels; ++x, in += 4, out += 4) {
+    const uint16_t a = in[3];
+    for (int k = 0; k < 3; ++k) {
+      uint16_t v = uint16_t(in[k] * a + 128);
+      out[k] = uint8_t(uint16_t(v + (v >> 8)) >> 8);
     }
+    out[3] = uint8_t(a);
   }
+}
+
+void premultiplyRow(const uint8_t* in, uint8_t* out, int pixels) {
+  int x = 0;
+#ifdef __SSE2__
+  // Four pixels at a time in 16-bit lanes; the alpha lane is multiplied by 255, which keeps it.
+  const __m128i zero = _mm_setzero_si128(), keepA = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0),
+                rgb = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1), half = _mm_set1_epi16(128);
+  auto two = [&](__m128i p) {
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    a = _mm_or_si128(_mm_and_si128(a, rgb), keepA);
+    __m128i v = _mm_add_epi16(_mm_mullo_epi16(p, a), half);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  };
+  for (; x + 4 <= pixels; x += 4) {
+    __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x * 4));
+    __m128i lo = two(_mm_unpacklo_epi8(p, zero)), hi = two(_mm_unpackhi_epi8(p, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x * 4), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  premultiplyScalar(in + x * 4, out + x * 4, pixels - x);
+}
+
+}  // namespace
+
+// Uploads one rectangle of the bound texture, premultiplied. Opaque rows that span the texture go up as
+// they are; otherwise ES 2, which has no unpack row length, needs the rows gathered into a scratch buffer
+// that lives as long as the process (no per-upload allocation once it has grown).
+void Texture::upload(const IntRect& r) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  const size_t rowBytes = size_t(w_) * 4;
+  if (opaque_ && r.x == 0 && r.w == w_) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, r.y, r.w, r.h, GL_RGBA, GL_UNSIGNED_BYTE, &pixels_[r.y * rowBytes]);
+    return;
+  }
+  static std::vector<uint8_t> scratch;
+  const size_t outRow = size_t(r.w) * 4, n = outRow * r.h;
+  if (scratch.size() < n) scratch.resize(n);
+  for (int y = 0; y < r.h; ++y) {
+    const uint8_t* in = &pixels_[size_t(r.y + y) * rowBytes + size_t(r.x) * 4];
+    uint8_t* out = scratch.data() + size_t(y) * outRow;
+    if (opaque_)
+      std::memcpy(out, in, outRow);
+    else
+      premultiplyRow(in, out, r.w);
+  }
   glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.w, r.h, GL_RGBA, GL_UNSIGNED_BYTE, scratch.data());
 }
 

@@ -45,6 +45,7 @@ class Texture {
   Color32 getPixel(int x, int y) const;  // clamped to the edges
   void setPixel(int x, int y, Color32 c);
   void fill(Color32 c);
+  // Writing a pixel that is not opaque through data() into a texture marked opaque needs setOpaque(false).
   uint8_t* data() { return pixels_.data(); }
   const uint8_t* data() const { return pixels_.data(); }
   // Marks a region changed (setPixel and fill mark theirs); apply() uploads only the changed rectangle.
@@ -53,6 +54,13 @@ class Texture {
   bool dirty() const { return !dirty_.empty(); }
   IntRect dirtyRect() const { return dirty_; }
   std::shared_ptr<Texture> copy() const;
+
+  // Marks every pixel opaque (alpha 255), as the writer knows: premultiplying then changes nothing, so
+  // uploads copy the rows as they are. setPixel and fill with a translucent colour clear the mark.
+  void setOpaque(bool opaque) { opaque_ = opaque; }
+  bool opaque() const { return opaque_; }
+  // Sets the mark when every pixel is opaque (a scan; for pictures once they are made).
+  void detectOpaque();
 
   // Linear filtering by default; point sampling for pixel-exact tests.
   void setSmooth(bool smooth) { smooth_ = smooth; }
@@ -75,6 +83,7 @@ class Texture {
   unsigned gl_ = 0;
   bool glSized_ = false;
   bool smooth_ = true;
+  bool opaque_ = false;
   bool glSmooth_ = true;
   unsigned glGeneration_ = 0;  // context that owns gl_
 };

@@ -154,6 +154,7 @@ std::shared_ptr<Texture> Texture::decode(std::string_view bytes, const DecodeLim
     std::memcpy(&t->pixels_[size_t(y) * w * 4], static_cast<const uint8_t*>(s->pixels) + size_t(h - 1 - y) * s->pitch,
                 size_t(w) * 4);
   SDL_FreeSurface(s);
+  t->detectOpaque();
   t->markDirty({0, 0, w, h});
   return t;
 }

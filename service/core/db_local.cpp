@@ -41,13 +41,17 @@ IdbLocal* dbLocal::This() { return s_this.get(); }
 void dbLocal::Destroy() { s_this.reset(); }
 
 void dbLocal::WriteFirstRunDefaults() {
+  // Saved once for all of them: every save waits for the disk twice, and this runs before the first frame.
   store().setInt(mk_version, 0);
-  sessionPeriod(13);
-  videoVolume(21);
-  setStringFlushed(rulesKey(Ads::EAdUnitType::_BANNER).c_str(), kDefaultBannerRules);
-  setStringFlushed(rulesKey(Ads::EAdUnitType::_INTERSTITIAL).c_str(), kDefaultInterstitialRules);
-  setStringFlushed(rulesKey(Ads::EAdUnitType::_REWARD).c_str(), kDefaultRewardRules);
-  SetRewardData(-1, 55, 0);
+  store().setInt(mk_sessionPeriod, 13);
+  store().setInt(mk_videoVolume, 21);
+  store().setString(rulesKey(Ads::EAdUnitType::_BANNER), kDefaultBannerRules);
+  store().setString(rulesKey(Ads::EAdUnitType::_INTERSTITIAL), kDefaultInterstitialRules);
+  store().setString(rulesKey(Ads::EAdUnitType::_REWARD), kDefaultRewardRules);
+  store().setInt(mk_rewardCountPerDayMax, -1);
+  store().setInt(mk_rewardCountShowing24, 55);
+  store().setInt(mk_rewardNextShowAvailable, 0);
+  flush();
 }
 
 bool dbLocal::firstStart() const { return !store().has(mk_isFirstStart); }

@@ -29,14 +29,29 @@ void TarnPreloader::OnTarnResult(ETarnResult r) {
     return;
   }
   eng::logInfo("TarnPreloader: start result %s", ToString(r));
-  auto load = [] {
-    eng::logInfo("TarnPreloader: loading scene %d", kGameScene);
-    eng::world().loadScene(kGameScene);
+  // The game scene prepares while the cover darkens; at dark it loads once it is ready.
+  eng::world().prepareScene(kGameScene);
+  auto load = [this, alive = m_alive] {
+    if (!*alive) return;
+    if (eng::world().scenePrepared(kGameScene))
+      LoadGame();
+    else
+      startRoutine(IEWaitPrepared(), "IEWaitPrepared");
   };
   if (UI::IFader* fader = UI::Fader::This())
     fader->StartingTo50(load);
   else
     load();
+}
+
+void TarnPreloader::LoadGame() {
+  eng::logInfo("TarnPreloader: loading scene %d", kGameScene);
+  eng::world().loadScene(kGameScene);
+}
+
+eng::Routine TarnPreloader::IEWaitPrepared() {
+  while (!eng::world().scenePrepared(kGameScene)) co_await eng::nextFrame();
+  LoadGame();
 }
 
 }  // namespace Tarn::SDK

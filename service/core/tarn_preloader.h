@@ -1,6 +1,7 @@
 #pragma once
 // The first scene's component: starts the service layer, then darkens the service fader and loads
-// the game scene behind it.
+// the game scene behind it. The game scene prepares (see World::prepareScene) while the cover darkens;
+// it loads at dark, or as soon after as it is prepared.
 #include <memory>
 
 #include "platform/core/object.h"
@@ -23,6 +24,8 @@ class TarnPreloader : public eng::Component {
  private:
   void TarnStarting();
   void OnTarnResult(ETarnResult _eTarnResult);
+  void LoadGame();
+  eng::Routine IEWaitPrepared();
   bool m_resultArrived = false;
   ETarnResult m_result = ETarnResult::_ERROR;
   // The start result may come after the preloader has gone.

@@ -121,3 +121,30 @@ TEST(World, DestroyingAComponentRemovesOnlyIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(World, ScenePreparationStepsOncePerFrameUntilReadyAndOnlyOnce) {
+  World w;
+  int steps = 0, readyAfter = 3;
+  w.registerScene(1, [](World& world) { world.create("scene"); }, [&] { return ++steps >= readyAfter; });
+  w.registerScene(2, [](World& world) { world.create("plain"); });
+  EXPECT_TRUE(w.scenePrepared(2)) << "a scene without a preparation is always prepared";
+  EXPECT_FALSE(w.scenePrepared(1));
+  w.frame(0.016f);
+  EXPECT_EQ(steps, 0) << "nothing runs before prepareScene";
+  w.prepareScene(1);
+  EXPECT_EQ(steps, 1) << "the first step runs at once";
+  w.prepareScene(1);
+  EXPECT_EQ(steps, 1) << "asking again starts nothing more";
+  w.frame(0.016f);
+  EXPECT_FALSE(w.scenePrepared(1));
+  w.frame(0.016f);
+  EXPECT_TRUE(w.scenePrepared(1));
+  for (int i = 0; i < 3; ++i) w.frame(0.016f);
+  EXPECT_EQ(steps, 3) << "a finished preparation is not called again";
+  w.prepareScene(1);
+  EXPECT_EQ(steps, 3);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/app/app.h"
 #include "platform/core/log.h"
 #include "platform/render/assets.h"
 
@@ -131,4 +132,101 @@ TEST_F(AssetsTest, RootDefaultsToTheRepositorysAssets) {
   Assets fromEnv;
   EXPECT_EQ(fromEnv.root(), root.string());
   unsetenv("NS_ASSETS");
+}
+
+namespace {
+
+// What a sprite shows, to compare a preloaded picture with one loaded the plain way.
+struct Shown {
+  int width = 0, height = 0;
+  float ppu = 0, pivotX = 0, pivotY = 0, border = 0;
+  std::vector<uint8_t> pixels;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown shown(const SpritePtr& s) {
+  Shown out;
+  if (!s || !s->texture) return out;
+  out.width = s->texture->width();
+  out.height = s->texture->height();
+  out.ppu = s->pixelsPerUnit;
+  out.pivotX = s->pivot.x;
+  out.pivotY = s->pivot.y;
+  out.border = s->borderL + 10 * s->borderB + 100 * s->borderR + 1000 * s->borderT;
+  out.pixels.assign(s->texture->data(), s->texture->data() + size_t(out.width) * out.height * 4);
+  return out;
+}
+
+// Waits for the preload workers (no GL here, so uploading does nothing).
+void finishPreload() {
+  for (int i = 0; i < 2000 && !assets().uploadPreloaded(1); ++i) usleep(1000);
+}
+
+}  // namespace
+
+TEST_F(AssetsTest, EqualBytesAreRasterisedOnceWhateverTheFileIsCalled) {
+  SpritePtr bar = assets().sprite("ui/bar"), other = assets().sprite("ui/other");
+  ASSERT_TRUE(bar && other);
+  EXPECT_EQ(bar->texture, other->texture) << "bar.svg and other.svg have the same bytes";
+  EXPECT_EQ(assets().rasterCount(), 1u);
+  SpritePtr fixed = assets().sprite("ui/fixed");  // other.svg again, at another size
+  ASSERT_TRUE(fixed);
+  EXPECT_NE(fixed->texture, bar->texture);
+  EXPECT_EQ(assets().rasterCount(), 2u);
+}
+
+TEST_F(AssetsTest, PreloadedPicturesAreTheSameAsLoadedOnes) {
+  write(root / "ui/icons/star.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="12">
+    <circle cx="6" cy="6" r="5" fill="#FFAA00"/></svg>)");
+  auto dot = Texture::create(3, 2);
+  dot->fill({10, 200, 30, 128});
+  ASSERT_TRUE(dot->savePng((root / "ui/dot.png").string()));
+  const char* names[] = {"ui/bar", "ui/plain", "ui/fixed", "ui/same", "ui/other", "ui/icons/star", "ui/dot"};
+  std::vector<Shown> loaded;
+  for (const char* n : names) loaded.push_back(shown(assets().sprite(n)));
+  size_t rasters = assets().rasterCount();
+  assets().clear();
+
+  assets().preload({"ui"});
+  finishPreload();
+  EXPECT_EQ(assets().rasterCount(), rasters) << "the folder and its subfolder, each distinct raster once";
+  for (size_t i = 0; i < std::size(names); ++i) {
+    EXPECT_FALSE(loaded[i].pixels.empty()) << names[i];
+    EXPECT_TRUE(shown(assets().sprite(names[i])) == loaded[i]) << names[i];
+  }
+  EXPECT_EQ(assets().rasterCount(), rasters) << "nothing was rasterised again";
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AssetsTest, PreloadingTakesNamesAsWellAsFoldersAndLeavesFailuresToTheirSprite) {
+  write(root / "bad/nosize.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="4" height="4"/></svg>)");
+  assets().preload({"ui/bar", "bad"});
+  finishPreload();
+  EXPECT_EQ(assets().rasterCount(), 1u) << "one name preloads one picture; the broken one makes none";
+  EXPECT_TRUE(errors.empty()) << "preloading logs nothing";
+  EXPECT_FALSE(assets().sprite("bad/nosize"));
+  EXPECT_EQ(errors.size(), 1u) << "the sprite that asks reports it, once";
+}
+
+TEST_F(AssetsTest, ASpriteAskedForWhilePreloadingWaitsForItsPicture) {
+  assets().preload({"ui"});
+  SpritePtr s = assets().sprite("ui/bar");  // at once, workers or not
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->texture->width(), 80);
+  EXPECT_GT(s->texture->getPixel(40, 35).r, 240);
+  finishPreload();
+  EXPECT_EQ(assets().sprite("ui/bar"), s);
+}
+
+TEST_F(AssetsTest, PreloadingBeforeTheScreenHasItsSizeLeavesTheScaleToTheFirstSprite) {
+  assets().setScreenScale(0);
+  app::setScreenSize(640, 400);  // the size asked for; the window may get another
+  assets().preload({"ui/bar"});
+  finishPreload();
+  app::setScreenSize(1280, 800);
+  SpritePtr s = assets().sprite("ui/bar");
+  ASSERT_TRUE(s);
+  EXPECT_FLOAT_EQ(assets().screenScale(), 4);
+  EXPECT_EQ(s->texture->width(), 160) << "rasterised for the screen it is shown on";
+  app::setScreenSize(1280, 720);
 }

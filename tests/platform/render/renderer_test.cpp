@@ -315,3 +315,40 @@ TEST_F(RendererTest, TranslucentColourBlendsOverTheBackground) {
   auto f = frame();
   EXPECT_TRUE(near(atWorld(*f, {0, 0}), {128, 0, 128, 255}));
 }
+
+namespace {
+
+using namespace rtest;
+
+// Texels go up premultiplied (the renderer blends premultiplied colour), over black a texel shows as its
+// premultiplied value, whichever upload path it took: the copy for textures marked opaque, or the
+// premultiplying one for the rest and for rectangles changed since.
+TEST_F(RendererTest, UploadedTexelsArePremultipliedWhicheverPathTheyTake) {
+  struct Case {
+    const char* name;
+    Color32 first;        // the whole texture, uploaded on the first frame
+    Color32 later;  // then the pixel changed (a rectangle as wide as the texture), unless alpha is 0
+    Color32 want;   // shown
+  };
+  const Case cases[] = {
+      {"opaque", {200, 100, 50, 255}, {}, {200, 100, 50, 255}},
+      {"translucent", {200, 100, 50, 128}, {}, {100, 50, 25, 255}},
+      {"opaque, then a translucent pixel", {200, 100, 50, 255}, {255, 255, 255, 64}, {64, 64, 64, 255}},
+      {"translucent, then an opaque pixel", {10, 10, 10, 10}, {0, 200, 0, 255}, {0, 200, 0, 255}},
+      {"opaque, then another opaque pixel", {200, 100, 50, 255}, {0, 0, 200, 255}, {0, 0, 200, 255}},
+  };
+  for (const Case& c : cases) {
+    auto tex = solid(c.first, 1, 1);
+    SpriteRenderer* r = quad({0, 0, 0}, {1, 1}, tex);
+    frame();
+    if (c.later.a) {
+      tex->setPixel(0, 0, c.later);
+      tex->apply();
+    }
+    auto f = frame();
+    EXPECT_TRUE(near(atWorld(*f, {0, 0}), c.want, 1)) << c.name;
+    world->destroyNow(&r->object());
+  }
+}
+
+}  // namespace

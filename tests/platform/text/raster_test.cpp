@@ -274,3 +274,33 @@ TEST(TextRaster, CharactersNoFaceHasAreLeftOut) {
 }
 
 }  // namespace
+
+TEST(Fonts, EachFaceIsOneFontObjectOpenedWhenTextFirstNeedsIt) {
+  Fonts& fonts = Fonts::get();
+  const int latin = fonts.chain()[0], cyrillic = fonts.faceFor(U'Ж'), han = fonts.faceFor(U'出');
+  const int japanese = fonts.japaneseVariant(han), korean = fonts.koreanVariant(han);
+  ASSERT_NE(japanese, han);
+  ASSERT_NE(korean, han);
+  EXPECT_TRUE(fonts.opened(latin)) << "the primary face draws nearly everything";
+  // Earlier cases of this process may have drawn these scripts already.
+  const bool cyrillicBefore = fonts.opened(cyrillic), japaneseBefore = fonts.opened(japanese),
+             koreanBefore = fonts.opened(korean);
+
+  _TTF_Font* small = fonts.font(latin, 20);
+  EXPECT_EQ(fonts.font(latin, 60), small) << "one object, resized";
+  for (int size : {12, 40, 90}) EXPECT_GT(inkOf(draw("Exit", size)).maxX, 0) << size;
+  EXPECT_EQ(fonts.opened(cyrillic), cyrillicBefore) << "Latin text opens no other face";
+  draw("Выход");
+  EXPECT_TRUE(fonts.opened(cyrillic));
+
+  // Kana and hangul look the same in every face of the collection: only Han takes a regional face.
+  draw("ゲーム");
+  draw("출구");
+  EXPECT_TRUE(fonts.opened(han));
+  EXPECT_EQ(fonts.opened(japanese), japaneseBefore);
+  EXPECT_EQ(fonts.opened(korean), koreanBefore);
+  draw("ゲームを終了する");
+  EXPECT_TRUE(fonts.opened(japanese));
+  draw("게임 종료 出口");
+  EXPECT_TRUE(fonts.opened(korean));
+}

@@ -53,4 +53,29 @@ TEST_F(PreloaderTest, StartsTheServiceThenLoadsTheGameBehindTheDarkFader) {
   EXPECT_EQ(world->sceneIndex(), 0);
 }
 
+TEST_F(PreloaderTest, TheGameLoadsOnlyOnceItsPreparationIsDone) {
+  int steps = 0;
+  bool ready = false;
+  world->registerScene(1, [this](eng::World& w) {
+    ++gameLoads;
+    w.create("Game");
+  }, [&] {
+    ++steps;
+    return ready;
+  });
+  world->loadSceneNow(0);
+  frames(1);
+  EXPECT_EQ(steps, 0);
+  answerClientId();
+  for (int i = 0; i < 5 && steps == 0; ++i) frames(1);
+  EXPECT_GT(steps, 0) << "the game scene starts preparing as soon as the start result arrives";
+  frames(120);  // far beyond the darkening of the cover
+  EXPECT_EQ(gameLoads, 0) << "an unprepared scene is not loaded";
+  EXPECT_TRUE(UI::Fader::Instance()->isFaderBlack());
+  ready = true;
+  frames(3);
+  EXPECT_EQ(gameLoads, 1);
+  EXPECT_EQ(world->sceneIndex(), 1);
+}
+
 }  // namespace
