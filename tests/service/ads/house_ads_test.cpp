@@ -2,6 +2,7 @@
 // codes, the banner on its band, the interstitial's close countdown and the addresses clicks open.
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <sstream>
 #include <tuple>
 
@@ -132,16 +133,23 @@ class HouseAdsTest : public AdsTest {
   }
 
   // Frames of 0.1 s with the real clock, until the condition holds.
+  // Frames of 0.1 s until cond holds. The server answers in real time, so on a loaded machine the
+  // wait goes on past the frame budget until at least 10 real seconds have passed.
   bool pumpUntil(const std::function<bool()>& cond, double frameSeconds = 20) {
-    for (int i = 0; i < int(frameSeconds * 10); ++i) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0;; ++i) {
       if (cond()) return true;
+      if (i >= int(frameSeconds * 10) && std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) break;
       world->frame(0.1f);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return cond();
   }
   void pump(double frameSeconds) {
-    pumpUntil([] { return false; }, frameSeconds);
+    for (int i = 0; i < int(frameSeconds * 10); ++i) {
+      world->frame(0.1f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
   }
 
   // Requests the server logged with that path, each as its form fields.
@@ -220,6 +228,7 @@ TEST_F(HouseAdsTest, EveryPictureThatCannotBeHadIsAFailedLoadWithItsCode) {
     RuleCrossData d = creative(c.icon, c.screen);
     loader->Load(EAdNetworkType::_CROSS_PROMOTION, &d, 7);
     ASSERT_TRUE(pumpUntil([&] { return !unit.events.empty(); }, 5));
+    pumpUntil([&] { return pictureRequests() - before >= c.fetches; }, 0.3);  // the log may lag the reply
     pump(0.3);
     EXPECT_EQ(unit.events, (std::vector<std::string>{c.result}));
     EXPECT_EQ(pictureRequests() - before, c.fetches);
