@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <sstream>
+#include <thread>
 #include <tuple>
 
 #include "platform/render/assets.h"
