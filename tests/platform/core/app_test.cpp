@@ -63,10 +63,12 @@ TEST(Options, GoodAndBadCommandLines) {
       {"nailsalon", "--frames", "1e3"}, {"nailsalon", "--fixed-dt", "0"},  {"nailsalon", "--fixed-dt", "nan"},
       {"nailsalon", "--lang", "44"},    {"nailsalon", "--size", "100"},    {"nailsalon", "--seed", "-1"},
       {"nailsalon", "--screenshot", "x:y"}, {"nailsalon", "--screenshot", "5:"}, {"nailsalon", "--data-dir", ""},
+      // Too small to be a frame time; the last one even rounds to 0, "follow the clock", as a float.
+      {"nailsalon", "--fixed-dt", "0.0009"}, {"nailsalon", "--fixed-dt", "1e-9"}, {"nailsalon", "--fixed-dt", "1e-50"},
   };
   for (auto& argv : bad) {
     err.clear();
-    EXPECT_FALSE(parseOptions(int(argv.size()), argv.data(), err)) << argv[1];
+    EXPECT_FALSE(parseOptions(int(argv.size()), argv.data(), err)) << argv[1] << " " << (argv.size() > 2 ? argv[2] : "");
     EXPECT_FALSE(err.empty());
   }
 }
