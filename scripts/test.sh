@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite; exits non-zero on any failure.
+#   --sanitize   the same suite built with AddressSanitizer and UBSan in build-asan, leak detection on
+#                (slower; the plain run and CI are unchanged)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ $# -gt 1 ] || { [ $# -eq 1 ] && [ "$1" != "--sanitize" ]; }; then
+  echo "usage: $0 [--sanitize]" >&2
+  exit 2
+fi
+if [ "${1:-}" = "--sanitize" ]; then
+  export NS_BUILD_DIR=build-asan NS_SANITIZE=1
+  # Any sanitizer report fails the test that caused it; leaks are checked when each process ends.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+fi
 ./scripts/setup.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy MESA_GLES_VERSION_OVERRIDE=2.0
 jobs=$(nproc 2>/dev/null || echo 2)
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir "${NS_BUILD_DIR:-build}" --output-on-failure -j"$jobs"

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
@@ -221,7 +222,10 @@ Fonts& Fonts::get() {
 
 Fonts::Fonts() {
   if (!TTF_WasInit() && TTF_Init() != 0) logError("fonts: SDL_ttf did not start: %s", TTF_GetError());
-  if (!FcInit()) logError("fonts: fontconfig did not start; text will not be drawn");
+  if (!FcInit())
+    logError("fonts: fontconfig did not start; text will not be drawn");
+  else
+    std::atexit(FcFini);  // registered before this object's own end, so it runs after every font is closed
   resolve();
 }
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/app/app.h"
 #include "platform/app/config.h"
 #include "platform/app/options.h"
 #include "platform/core/log.h"
+#include "platform/io/files.h"
 
 using namespace eng;
 
@@ -71,6 +75,19 @@ TEST(Options, GoodAndBadCommandLines) {
     EXPECT_FALSE(parseOptions(int(argv.size()), argv.data(), err)) << argv[1] << " " << (argv.size() > 2 ? argv[2] : "");
     EXPECT_FALSE(err.empty());
   }
+}
+
+TEST(Config, AFileOverItsCapIsRefusedUnread) {
+  std::string path = ::testing::TempDir() + "ns_config_cap_" + std::to_string(::getpid()) + ".json";
+  // Valid JSON, only too large: a key with a very long string.
+  std::string text = "{\"pad\": \"" + std::string(Config::kMaxBytes, ' ') + "\"}";
+  ASSERT_TRUE(writeFileAtomic(path, text));
+  std::string err;
+  EXPECT_FALSE(Config::load(path, &err));
+  EXPECT_NE(err.find("larger than 1 MB"), std::string::npos) << err;
+  ASSERT_TRUE(writeFileAtomic(path, R"({"pad": "small"})"));
+  EXPECT_TRUE(Config::load(path, &err)) << err;
+  std::remove(path.c_str());
 }
 
 TEST(Config, DottedLookupAndTypedDefaults) {
