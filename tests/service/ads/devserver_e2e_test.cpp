@@ -173,6 +173,8 @@ struct SlowStart {
   bool repliedBeforeTheStart;
 };
 
+void PrintTo(const SlowStart& s, std::ostream* os) { *os << s.name; }
+
 class SlowStartTest : public DevServerTest, public ::testing::WithParamInterface<SlowStart> {
  protected:
   std::vector<std::string> failures() const override { return GetParam().failures; }
