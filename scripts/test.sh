@@ -13,9 +13,21 @@ if [ "${1:-}" = "--sanitize" ]; then
   # Any sanitizer report fails the test that caused it; leaks are checked when each process ends.
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
-  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  # EGL unloads the GL driver before LeakSanitizer looks, so the driver's live memory would read as
+  # leaked from unnamed code. Loaded up front, it stays loaded; verify_asan_link_order then allows it.
+  arch=$(gcc -print-multiarch 2>/dev/null || echo x86_64-linux-gnu)
+  gl_stack=""
+  for lib in "/usr/lib/$arch/libEGL.so.1" "/usr/lib/$arch/libEGL_mesa.so.0" "/usr/lib/$arch/dri/swrast_dri.so"; do
+    if [ -e "$lib" ]; then gl_stack="$gl_stack${gl_stack:+:}$lib"; fi
+  done
+  preload="$gl_stack${LD_PRELOAD:+:$LD_PRELOAD}"
+  export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
 fi
 ./scripts/setup.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy MESA_GLES_VERSION_OVERRIDE=2.0
 jobs=$(nproc 2>/dev/null || echo 2)
-ctest --test-dir "${NS_BUILD_DIR:-build}" --output-on-failure -j"$jobs"
+if [ -n "${preload:-}" ]; then
+  LD_PRELOAD="$preload" ctest --test-dir build-asan --output-on-failure -j"$jobs"
+else
+  ctest --test-dir build --output-on-failure -j"$jobs"
+fi
