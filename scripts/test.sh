@@ -26,8 +26,9 @@ fi
 ./scripts/setup.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy MESA_GLES_VERSION_OVERRIDE=2.0
 jobs=$(nproc 2>/dev/null || echo 2)
+test_dir=${NS_BUILD_DIR:-build}
 if [ -n "${preload:-}" ]; then
-  LD_PRELOAD="$preload" ctest --test-dir build-asan --output-on-failure -j"$jobs"
+  LD_PRELOAD="$preload" ctest --test-dir "$test_dir" --output-on-failure -j"$jobs"
 else
-  ctest --test-dir build --output-on-failure -j"$jobs"
+  ctest --test-dir "$test_dir" --output-on-failure -j"$jobs"
 fi
