@@ -11,7 +11,7 @@ fi
 if [ "${1:-}" = "--sanitize" ]; then
   export NS_BUILD_DIR=build-asan NS_SANITIZE=1
   # Any sanitizer report fails the test that caused it; leaks are checked when each process ends.
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
   # EGL unloads the GL driver before LeakSanitizer looks, so the driver's live memory would read as
   # leaked from unnamed code. Loaded up front, it stays loaded; verify_asan_link_order then allows it.

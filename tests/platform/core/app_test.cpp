@@ -72,7 +72,8 @@ TEST(Options, GoodAndBadCommandLines) {
   };
   for (auto& argv : bad) {
     err.clear();
-    EXPECT_FALSE(parseOptions(int(argv.size()), argv.data(), err)) << argv[1] << " " << (argv.size() > 2 ? argv[2] : "");
+    EXPECT_FALSE(parseOptions(int(argv.size()), argv.data(), err))
+        << argv[1] << " " << (argv.size() > 2 ? argv[2] : "");
     EXPECT_FALSE(err.empty());
   }
 }

@@ -36,8 +36,8 @@ ExeRun runGame(const std::string& args) {
 class RunnerExeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("ns_runner_" + std::to_string(getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const char* test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir = fs::temp_directory_path() / ("ns_runner_" + std::to_string(getpid()) + "_" + test);
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
     // Servers on a closed loopback port: nothing waits for the network.
