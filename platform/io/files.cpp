@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -55,6 +56,22 @@ int createTemp(const std::string& path, std::string& tmp) {
   }
   errno = err;
   return -1;
+}
+
+// Whether a name ends as createTemp's names do: ".<pid>.<count>.<8 hex digits>.tmp".
+bool isOurTemp(const std::string& name) {
+  const std::string ext = ".tmp";
+  if (name.size() <= ext.size() || name.compare(name.size() - ext.size(), ext.size(), ext) != 0) return false;
+  size_t end = name.size() - ext.size();
+  auto field = [&](auto isDigit, size_t exact) {
+    size_t dot = name.rfind('.', end - 1);
+    if (dot == std::string::npos || dot + 1 >= end || (exact && end - dot - 1 != exact)) return false;
+    for (size_t i = dot + 1; i < end; ++i)
+      if (!isDigit(static_cast<unsigned char>(name[i]))) return false;
+    end = dot;
+    return end > 0;
+  };
+  return field(::isxdigit, 8) && field(::isdigit, 0) && field(::isdigit, 0);
 }
 
 }  // namespace
@@ -132,6 +149,13 @@ bool lockDataDir(const std::string& dir, std::string& error) {
   // Held until the process ends; the lock goes with the process, even when it is killed.
   if (held >= 0) ::close(held);
   held = fd;
+  // With the folder ours, any temporary file of a write is one a killed run left behind.
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    std::string name = e.path().filename().string();
+    if (isOurTemp(name) && ::unlink(e.path().c_str()) == 0)
+      logInfo("data folder: removed the leftover %s", name.c_str());
+  }
   return true;
 }
 

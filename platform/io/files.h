@@ -18,8 +18,9 @@ std::optional<std::string> readFile(const std::string& path);
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes, bool* tooLarge);
 
 // Locks the data folder for this process (an flock on kLockFile in it, released when the process
-// ends). False with a message when another process holds it; a folder that cannot be locked at all is
-// logged and counts as locked, so the game still runs.
+// ends) and removes the temporary files that killed writes left there. False with a message when
+// another process holds it; a folder that cannot be locked at all is logged and counts as locked, so
+// the game still runs.
 constexpr const char* kLockFile = ".nailsalon.lock";
 bool lockDataDir(const std::string& dir, std::string& error);
 

@@ -132,7 +132,11 @@ TEST_F(FilesTest, ReadsStopAtTheirCap) {
 
 TEST_F(FilesTest, ADataFolderIsLockedForOneProcessAtATime) {
   std::string dir = (root / "data").string(), error;
+  // A write killed before its rename leaves its temporary file; names of other files stay.
+  for (const char* name : {"settings.dat.4242.7.00c0ffee.tmp", "notes.tmp", "a.1.2.xyz.tmp", "keep.dat"})
+    ASSERT_TRUE(writeFileAtomic(dir + "/" + name, "x"));
   ASSERT_TRUE(lockDataDir(dir, error)) << error;
+  EXPECT_EQ(entries(), (std::vector<std::string>{".nailsalon.lock", "a.1.2.xyz.tmp", "keep.dat", "notes.tmp"}));
   // flock locks belong to the open file, so a second open here stands in for a second process.
   EXPECT_FALSE(lockDataDir(dir, error));
   EXPECT_NE(error.find("another copy of the game"), std::string::npos) << error;
