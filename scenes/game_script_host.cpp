@@ -206,6 +206,16 @@ bool installScript(World& world, const std::string& path, std::string& error) {
   return true;
 }
 
-int scriptExitCode() { return g_run ? g_run->exitCode : 0; }
+int scriptExitCode() {
+  if (!g_run) return 0;
+  Script& s = g_run->script;
+  // A run cut short by --frames or by the game quitting must not pass for a finished script.
+  if (g_run->exitCode == 0 && !s.failed() && !s.finished()) {
+    logError("script line %d: the run ended before the script did (--frames ran out or the game quit)",
+             s.lineInProgress());
+    g_run->exitCode = 1;
+  }
+  return g_run->exitCode;
+}
 
 }  // namespace scenes

@@ -37,7 +37,8 @@ class GameScriptHost : public eng::ScriptHost {
 // Loads --script FILE and runs it each frame; the run ends with exit code 1 when the script fails.
 // Returns false with a message when the file cannot be read or parsed.
 bool installScript(eng::World& world, const std::string& path, std::string& error);
-// Exit code of the script run so far: 0, or 1 once it has failed.
+// Exit code of the script run, asked when the run has ended: 0, or 1 when it failed or when the run
+// ended before its last command had run to its end (logged with that command's line).
 int scriptExitCode();
 
 }  // namespace scenes

@@ -28,9 +28,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+# NS_BUILD_DIR and NS_SANITIZE=1 (AddressSanitizer and UBSan) are for ./scripts/test.sh --sanitize.
 build_type=${NS_BUILD_TYPE:-RelWithDebInfo}
-if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+build_dir=${NS_BUILD_DIR:-build}
+sanitize=OFF
+if [ "${NS_SANITIZE:-0}" = 1 ]; then sanitize=ON; fi
+if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+  cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" -DNS_SANITIZE="$sanitize" >/dev/null
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake --build build -j"$jobs" "$@"
+cmake --build "$build_dir" -j"$jobs" "$@"

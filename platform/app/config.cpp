@@ -47,9 +47,12 @@ std::optional<Config> Config::parse(const std::string& text, std::string* error)
 }
 
 std::optional<Config> Config::load(const std::string& path, std::string* error) {
-  auto text = readFile(path);
+  bool tooLarge = false;
+  auto text = readFile(path, kMaxBytes, &tooLarge);
   if (!text) {
-    if (error) *error = "cannot read the file";
+    if (error)
+      *error = tooLarge ? "larger than " + std::to_string(kMaxBytes >> 20) + " MB; not a configuration"
+                        : "cannot read the file";
     return std::nullopt;
   }
   return parse(*text, error);

@@ -1,6 +1,8 @@
 #pragma once
 // The --config file: a JSON object read once at start. Values are looked up by a dotted path
 // ("servers.scenario"); a missing key or a value of another type gives the default.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +19,9 @@ class Config {
 
   // Parses JSON text; on failure returns nothing and sets error.
   static std::optional<Config> parse(const std::string& text, std::string* error = nullptr);
+  // A file larger than kMaxBytes is refused unread: no real configuration comes near it.
   static std::optional<Config> load(const std::string& path, std::string* error = nullptr);
+  static constexpr std::size_t kMaxBytes = 1u << 20;
 
   bool has(const std::string& path) const;
   std::string getString(const std::string& path, const std::string& def = {}) const;

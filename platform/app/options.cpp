@@ -8,6 +8,8 @@
 namespace eng {
 namespace {
 
+constexpr double kMinFixedDt = 0.001;
+
 bool parseLong(const char* s, long& out, long lo, long hi) {
   if (!s || !*s) return false;
   errno = 0;
@@ -81,8 +83,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
       if (!(v = need(i, "--fixed-dt"))) return std::nullopt;
       char* end = nullptr;
       double d = std::strtod(v, &end);
-      if (!*v || *end || !std::isfinite(d) || d <= 0 || d > 1) {
-        error = std::string("--fixed-dt: expected seconds in (0, 1], got '") + v + "'";
+      // Below a millisecond a frame time stops being one: seconds-long waits would take millions of
+      // frames, and the smallest values round to 0, which means "follow the clock".
+      if (!*v || *end || !std::isfinite(d) || d < kMinFixedDt || d > 1) {
+        error = std::string("--fixed-dt: expected seconds from 0.001 to 1, got '") + v + "'";
         return std::nullopt;
       }
       o.fixedDt = float(d);

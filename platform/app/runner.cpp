@@ -16,11 +16,13 @@
 #include "platform/core/world.h"
 #include "platform/io/files.h"
 #include "platform/io/settings.h"
+#include "platform/net/http_client.h"
 
 namespace eng {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds kQuitGrace{2000};
 const Clock::time_point g_processStart = Clock::now();
 DisplayFactory g_factory;
 double g_interactiveAt = -1;
@@ -32,6 +34,7 @@ class BasicDisplay : public Display {
     if (window_) SDL_DestroyWindow(window_);
   }
   bool open(const Options& o, std::string& error) override {
+    wantsShots_ = !o.screenshots.empty();
     if (o.headless) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       error = SDL_GetError();
@@ -62,9 +65,15 @@ class BasicDisplay : public Display {
       SDL_UpdateWindowSurface(window_);
     }
   }
+  bool finish(std::string& error) override {
+    if (!wantsShots_) return true;
+    error = "--screenshot needs the GL display, which this build lacks";
+    return false;
+  }
 
  private:
   SDL_Window* window_ = nullptr;
+  bool wantsShots_ = false;
 };
 
 std::string defaultDataDir() {
@@ -126,6 +135,12 @@ int run(const Options& o, const std::function<void(World&)>& setup, const std::f
 #endif
   std::string dir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
   setDataDir(dir);
+  // Two copies on one folder would each save over the other's progress.
+  std::string lockError;
+  if (!lockDataDir(dir, lockError)) {
+    std::fprintf(stderr, "nailsalon: %s\n", lockError.c_str());
+    return 1;
+  }
   openSettings(dir + "/settings.dat");
 
   if (!o.configPath.empty()) {
@@ -179,9 +194,19 @@ int run(const Options& o, const std::function<void(World&)>& setup, const std::f
     }
     if (app::quitRequested()) break;
   }
+  // A last report (the session time at quit) is already on its way; give it a moment to arrive.
+  if (app::quitRequested())
+    if (std::size_t left = HttpClient::finishRunning(kQuitGrace))
+      logInfo("http: %zu request(s) still running at quit are dropped", left);
   if (settings().dirty()) settings().save();
+  int code = 0;
+  std::string displayError;
+  if (!display->finish(displayError)) {
+    std::fprintf(stderr, "nailsalon: %s\n", displayError.c_str());
+    code = 1;
+  }
   if (o.bench) printBench(firstFrameAt, g_interactiveAt, work);
-  return 0;
+  return code;
 }
 
 }  // namespace eng

@@ -24,6 +24,9 @@ class Display {
   virtual bool paced() const { return false; }
   // Called once with the run's world, before the game's setup, so rendering hooks come first.
   virtual void attach(World&) {}
+  // After the last frame: false with the reason when something the options asked of the display did
+  // not happen (a --screenshot whose frame was never reached or whose file could not be written).
+  virtual bool finish(std::string& error) = 0;
 };
 using DisplayFactory = std::function<std::unique_ptr<Display>(const Options&)>;
 void setDisplayFactory(DisplayFactory factory);

@@ -127,6 +127,13 @@ std::optional<Script> Script::load(const std::string& path, std::string& error) 
   return parse(*text, error);
 }
 
+int Script::lineInProgress() const {
+  if (finished()) return 0;
+  bool busy = !pending_.empty() || frame_ < waitUntil_;
+  if (busy && pc_ > 0) return commands_[pc_ - 1].line;
+  return pc_ < commands_.size() ? commands_[pc_].line : commands_.back().line;
+}
+
 bool Script::fail(const ScriptCommand& c, const std::string& what) {
   error_ = "script line " + std::to_string(c.line) + ": " + what;
   return false;

@@ -55,7 +55,11 @@ class Script {
 
   // Runs this frame's commands. Returns false once the script has failed (see error()).
   bool step(ScriptHost& host);
-  bool finished() const { return pc_ >= commands_.size() && pending_.empty(); }
+  // Every command has run to its end (a last wait has passed, a last tap has lifted), or quit ran.
+  bool finished() const { return quit_ || (pc_ >= commands_.size() && pending_.empty() && frame_ >= waitUntil_); }
+  // Line of the command in progress (a wait, a tap or drag still touching) or of the next one; 0 when
+  // the script has finished.
+  int lineInProgress() const;
   bool failed() const { return !error_.empty(); }
   bool quitRequested() const { return quit_; }
   const std::string& error() const { return error_; }

@@ -18,6 +18,11 @@ namespace eng {
 namespace {
 
 constexpr int kFirstChannels = 16, kMaxChannels = 64;
+// Sounds are made to peak near full scale; mixed at this gain (about -3 dB), one of them over the music
+// still leaves the sum room below clipping.
+constexpr float kMixGain = 0.7f;
+
+int channelVolume(float v) { return int(std::clamp(v, 0.f, 1.f) * kMixGain * MIX_MAX_VOLUME); }
 
 uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 
@@ -145,7 +150,7 @@ void MusicPlayer::play(MusicTrackPtr track, bool loop) {
   paused_ = false;
   startedAt_ = Audio::clock();
   if (audio().isOpen() && track_->music()) {
-    Mix_VolumeMusic(int(volume_ * MIX_MAX_VOLUME));
+    Mix_VolumeMusic(channelVolume(volume_));
     if (Mix_PlayMusic(track_->music(), loop ? -1 : 0) != 0)
       logError("audio: cannot play music %s: %s", track_->name().c_str(), SDL_GetError());
   }
@@ -178,7 +183,7 @@ bool MusicPlayer::isPlaying() const {
 
 void MusicPlayer::setVolume(float v) {
   volume_ = std::clamp(v, 0.f, 1.f);
-  if (audio().isOpen()) Mix_VolumeMusic(int(volume_ * MIX_MAX_VOLUME));
+  if (audio().isOpen()) Mix_VolumeMusic(channelVolume(volume_));
 }
 
 // ---- Audio ----
@@ -283,6 +288,22 @@ MusicTrackPtr Audio::musicTrack(const std::string& name) {
 
 int Audio::playChunk(Mix_Chunk* chunk, bool loop, float volume, uint64_t& ticket) {
   if (!open_ || !chunk) return -1;
+  // Several buttons popping in at once ask for one click many times over; summed, the copies would
+  // only be louder and clip, so a repeat within the frame joins the copy already playing.
+  uint64_t frame = World::current() ? World::current()->time().frame() : 0;
+  if (frame != startedFrame_) {
+    startedFrame_ = frame;
+    startedThisFrame_.clear();
+  }
+  if (!loop && frame != 0)
+    for (Started& s : startedThisFrame_)
+      if (s.chunk == chunk && owns(s.channel, s.ticket)) {
+        if (volume > s.volume) {
+          s.volume = volume;
+          Mix_Volume(s.channel, channelVolume(volume));
+        }
+        return -1;
+      }
   int ch = -1;
   for (size_t i = 0; i < tickets_.size() && ch < 0; ++i)
     if (!Mix_Playing(int(i))) ch = int(i);
@@ -295,14 +316,19 @@ int Audio::playChunk(Mix_Chunk* chunk, bool loop, float volume, uint64_t& ticket
     logError("audio: all %zu channels are busy", tickets_.size());
     return -1;
   }
-  Mix_Volume(ch, int(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+  Mix_Volume(ch, channelVolume(volume));
   if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
     logError("audio: cannot play: %s", Mix_GetError());
     return -1;
   }
   ticket = ++nextTicket_;
   tickets_[size_t(ch)] = ticket;
+  if (!loop) startedThisFrame_.push_back({chunk, ch, ticket, volume});
   return ch;
+}
+
+void Audio::setVolume(int channel, float volume) {
+  if (open_ && channel >= 0) Mix_Volume(channel, channelVolume(volume));
 }
 
 bool Audio::owns(int channel, uint64_t ticket) const {

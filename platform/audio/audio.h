@@ -109,9 +109,13 @@ class Audio {
   MusicPlayer& music() { return music_; }
 
   // Mixer channels: plays the chunk and returns the channel and its ticket (proof of ownership
-  // while the channel keeps it), or -1.
+  // while the channel keeps it), or -1. A chunk started once more without looping in the same frame
+  // plays once: the repeat gives -1 and only raises the playing copy to the louder of the two volumes.
+  // Every channel is mixed at a fixed gain below 1, for headroom.
   int playChunk(Mix_Chunk* chunk, bool loop, float volume, uint64_t& ticket);
   bool owns(int channel, uint64_t ticket) const;
+  // A channel's volume, 0..1, at the mixing gain.
+  void setVolume(int channel, float volume);
   // Seconds of frame time (wall time without a world): the clock of silent playback.
   static double clock();
 
@@ -125,6 +129,14 @@ class Audio {
   std::vector<std::pair<std::string, MusicTrackPtr>> tracks_;
   std::vector<uint64_t> tickets_;
   uint64_t nextTicket_ = 0;
+  struct Started {
+    Mix_Chunk* chunk;
+    int channel;
+    uint64_t ticket;
+    float volume;
+  };
+  uint64_t startedFrame_ = 0;
+  std::vector<Started> startedThisFrame_;
   MusicPlayer music_;
 };
 

@@ -18,7 +18,7 @@ void AudioSource::setClip(AudioClipPtr c) {
 
 void AudioSource::setVolume(float v) {
   volume_ = std::clamp(v, 0.f, 1.f);
-  if (ownsChannel()) Mix_Volume(channel_, int(volume_ * MIX_MAX_VOLUME));
+  if (ownsChannel()) audio().setVolume(channel_, volume_);
 }
 
 void AudioSource::play() {

@@ -1,13 +1,18 @@
 #include "platform/io/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 #include "platform/core/log.h"
 
@@ -35,13 +40,47 @@ std::string parentDir(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A new temporary file next to path, made here and now: never an existing file or a link planted under
+// a name that could be guessed, and never the one another writer of the same path is filling.
+int createTemp(const std::string& path, std::string& tmp) {
+  static std::atomic<unsigned> counter{0};
+  std::random_device seed;
+  int err = EEXIST;
+  for (int attempt = 0; attempt < 16 && err == EEXIST; ++attempt) {
+    char suffix[64];
+    std::snprintf(suffix, sizeof suffix, ".%ld.%u.%08x.tmp", long(::getpid()), counter.fetch_add(1), unsigned(seed()));
+    tmp = path + suffix;
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    err = errno;
+  }
+  errno = err;
+  return -1;
+}
+
+// Whether a name ends as createTemp's names do: ".<pid>.<count>.<8 hex digits>.tmp".
+bool isOurTemp(const std::string& name) {
+  const std::string ext = ".tmp";
+  if (name.size() <= ext.size() || name.compare(name.size() - ext.size(), ext.size(), ext) != 0) return false;
+  size_t end = name.size() - ext.size();
+  auto field = [&](auto isDigit, size_t exact) {
+    size_t dot = name.rfind('.', end - 1);
+    if (dot == std::string::npos || dot + 1 >= end || (exact && end - dot - 1 != exact)) return false;
+    for (size_t i = dot + 1; i < end; ++i)
+      if (!isDigit(static_cast<unsigned char>(name[i]))) return false;
+    end = dot;
+    return end > 0;
+  };
+  return field(::isxdigit, 8) && field(::isdigit, 0) && field(::isdigit, 0);
+}
+
 }  // namespace
 
 bool writeFileAtomic(const std::string& path, std::string_view bytes) {
-  std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string tmp;
+  int fd = createTemp(path, tmp);
   if (fd < 0) {
-    logError("cannot write '%s': %s", tmp.c_str(), std::strerror(errno));
+    logError("cannot write '%s': no temporary file beside it: %s", path.c_str(), std::strerror(errno));
     return false;
   }
   bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
@@ -62,17 +101,62 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes) {
   return true;
 }
 
-std::optional<std::string> readFile(const std::string& path) {
+std::optional<std::string> readFile(const std::string& path) { return readFile(path, SIZE_MAX, nullptr); }
+
+std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes, bool* tooLarge) {
+  if (tooLarge) *tooLarge = false;
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return std::nullopt;
   std::string out;
   char buf[65536];
   size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  bool over = false;
+  // Counted while reading, not from the size on disk, which a growing file or a pipe would not tell.
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    if (n > maxBytes - out.size()) {
+      over = true;
+      break;
+    }
+    out.append(buf, n);
+  }
   bool err = std::ferror(f);
   std::fclose(f);
-  if (err) return std::nullopt;
+  if (over && tooLarge) *tooLarge = true;
+  if (err || over) return std::nullopt;
   return out;
+}
+
+bool lockDataDir(const std::string& dir, std::string& error) {
+  static int held = -1;
+  std::string path = dir + "/" + kLockFile;
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    // A folder we cannot even lock will not take saves either; the game still runs.
+    logError("data folder '%s': cannot make the lock file: %s", dir.c_str(), std::strerror(errno));
+    return true;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int e = errno;
+    ::close(fd);
+    if (e == EWOULDBLOCK) {
+      error = "another copy of the game is running on the data folder '" + dir +
+              "'; close it first (two copies would overwrite each other's saves)";
+      return false;
+    }
+    logError("data folder '%s': cannot lock it: %s", dir.c_str(), std::strerror(e));
+    return true;
+  }
+  // Held until the process ends; the lock goes with the process, even when it is killed.
+  if (held >= 0) ::close(held);
+  held = fd;
+  // With the folder ours, any temporary file of a write is one a killed run left behind.
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    std::string name = e.path().filename().string();
+    if (isOurTemp(name) && ::unlink(e.path().c_str()) == 0)
+      logInfo("data folder: removed the leftover %s", name.c_str());
+  }
+  return true;
 }
 
 DataFiles::DataFiles(std::string dir) : dir_(std::move(dir)) {

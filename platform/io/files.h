@@ -1,6 +1,7 @@
 #pragma once
 // Files in the app's data folder. Names are plain file names: a name with a path separator,
 // "..", a NUL or nothing at all is refused. Every write replaces the file atomically.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,9 +9,20 @@
 
 namespace eng {
 
-// Writes bytes to path through a temporary file, flushed and renamed over the target.
+// Writes bytes to path through a temporary file of its own in the same folder (created new, mode 0600,
+// never through a link), flushed and renamed over the target. Concurrent writers of one path never
+// mix their bytes: the last rename wins whole.
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
 std::optional<std::string> readFile(const std::string& path);
+// Reads at most maxBytes; a longer file gives nothing and sets *tooLarge (when given).
+std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes, bool* tooLarge);
+
+// Locks the data folder for this process (an flock on kLockFile in it, released when the process
+// ends) and removes the temporary files that killed writes left there. False with a message when
+// another process holds it; a folder that cannot be locked at all is logged and counts as locked, so
+// the game still runs.
+constexpr const char* kLockFile = ".nailsalon.lock";
+bool lockDataDir(const std::string& dir, std::string& error);
 
 class DataFiles {
  public:

@@ -57,7 +57,13 @@ uint32_t crcOf(std::string_view s) {
 }  // namespace
 
 Settings::Settings(std::string path) : path_(std::move(path)) {
-  auto text = readFile(path_);
+  bool tooLarge = false;
+  auto text = readFile(path_, kMaxFileBytes, &tooLarge);
+  if (tooLarge) {
+    logError("settings file '%s' is larger than %zu MB, so it is damaged; starting with empty settings",
+             path_.c_str(), kMaxFileBytes >> 20);
+    return;
+  }
   if (!text) return;
   auto parsed = parse(*text);
   if (!parsed) {

@@ -2,6 +2,7 @@
 // Persistent key-value settings: string, integer and float values by key, kept in one file.
 // Changes live in memory until save(), which replaces the file atomically. A missing file gives an
 // empty store; a damaged one gives an empty store and one error line.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -15,8 +16,10 @@ class Settings {
   using Value = std::variant<std::string, int32_t, float>;
 
   Settings() = default;
-  // Loads the file at path (which later saves replace).
+  // Loads the file at path (which later saves replace). A file over kMaxFileBytes counts as damaged
+  // and is not read into memory.
   explicit Settings(std::string path);
+  static constexpr size_t kMaxFileBytes = 16u << 20;
 
   bool has(const std::string& key) const { return values_.count(key) != 0; }
   // A value of another type reads as the default.

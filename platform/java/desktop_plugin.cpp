@@ -316,7 +316,13 @@ void DesktopPlugin::setNetworkReady(int32_t network) {
 
 std::string DesktopPlugin::clientId() {
   DataFiles& files = dataFiles();
-  if (auto text = files.readText(kClientIdFile)) {
+  bool tooLarge = false;
+  auto path = files.pathOf(kClientIdFile);
+  auto text = path ? readFile(*path, kMaxClientIdFileBytes, &tooLarge) : std::nullopt;
+  if (tooLarge)
+    logError("desktop plugin: %s is larger than %zu KB, so it is damaged; a new client id replaces it", kClientIdFile,
+             kMaxClientIdFileBytes >> 10);
+  if (text) {
     std::string id = *text;
     while (!id.empty() && (id.back() == '\n' || id.back() == '\r' || id.back() == ' ')) id.pop_back();
     if (!id.empty()) return id;

@@ -47,6 +47,8 @@ struct DesktopPluginSettings {
 class DesktopPlugin : public JavaBridge, public std::enable_shared_from_this<DesktopPlugin> {
  public:
   static constexpr const char* kClientIdFile = "tarn_plugin_client_id";
+  // An id is a few dozen bytes; a file past this is not read into memory.
+  static constexpr std::size_t kMaxClientIdFileBytes = 1u << 20;
 
   explicit DesktopPlugin(DesktopPluginSettings settings);
   ~DesktopPlugin() override;

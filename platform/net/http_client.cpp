@@ -111,6 +111,11 @@ struct HttpTransfer {
 
 using detail::HttpTransfer;
 
+namespace {
+// Every client alive, for finishRunning (main thread only, as the clients are).
+std::vector<HttpClient::Impl*> g_clients;
+}  // namespace
+
 struct HttpClient::Impl {
   HttpOptions opts;
   CURLM* multi = nullptr;
@@ -131,6 +136,20 @@ struct HttpClient::Impl {
   void abort(HttpTransfer& t, const char* why) {
     detach(t);
     t.fail(why);
+  }
+
+  void poll() {
+    if (live.empty()) return;
+    int still = 0;
+    curl_multi_perform(multi, &still);
+    int queued = 0;
+    while (CURLMsg* m = curl_multi_info_read(multi, &queued)) {
+      if (m->msg != CURLMSG_DONE) continue;
+      auto it = live.find(m->easy_handle);
+      if (it == live.end()) continue;
+      std::shared_ptr<HttpTransfer> t = it->second;
+      finish(*t, m->data.result);
+    }
   }
 
   void finish(HttpTransfer& t, CURLcode rc) {
@@ -195,9 +214,11 @@ HttpClient::HttpClient(HttpOptions options) : impl_(std::make_unique<Impl>()) {
   globalInit();
   impl_->opts = std::move(options);
   impl_->multi = curl_multi_init();
+  g_clients.push_back(impl_.get());
 }
 
 HttpClient::~HttpClient() {
+  std::erase(g_clients, impl_.get());
   auto live = std::move(impl_->live);
   impl_->live.clear();
   for (auto& [easy, t] : live) {
@@ -324,18 +345,23 @@ HttpHandle HttpClient::send(HttpRequest req) {
   return HttpHandle(t);
 }
 
-void HttpClient::poll() {
-  Impl& im = *impl_;
-  if (im.live.empty()) return;
-  int still = 0;
-  curl_multi_perform(im.multi, &still);
-  int queued = 0;
-  while (CURLMsg* m = curl_multi_info_read(im.multi, &queued)) {
-    if (m->msg != CURLMSG_DONE) continue;
-    auto it = im.live.find(m->easy_handle);
-    if (it == im.live.end()) continue;
-    std::shared_ptr<HttpTransfer> t = it->second;
-    im.finish(*t, m->data.result);
+void HttpClient::poll() { impl_->poll(); }
+
+std::size_t HttpClient::finishRunning(std::chrono::milliseconds limit) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point until = Clock::now() + limit;
+  for (;;) {
+    std::size_t running = 0;
+    for (Impl* c : g_clients) {
+      c->poll();
+      running += c->live.size();
+    }
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+    if (running == 0 || left.count() <= 0) return running;
+    // Short waits per client, so one quiet client does not hold up another's last bytes.
+    int wait = int(std::min<long long>(left.count(), 10));
+    for (Impl* c : g_clients)
+      if (!c->live.empty()) curl_multi_poll(c->multi, nullptr, 0, wait, nullptr);
   }
 }
 

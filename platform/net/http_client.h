@@ -2,6 +2,7 @@
 // HTTP(S) client on libcurl's multi interface. Nothing here blocks: requests
 // progress inside poll(), which the frame loop calls once per frame, and a
 // frame routine watches its request through an HttpHandle. Main thread only.
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -92,6 +93,10 @@ class HttpClient {
 
   // Moves every request on as far as it can without waiting.
   void poll();
+  // At quit: lets the requests already running in every client finish, waiting at most limit, so a
+  // last report still goes out. Nothing is delivered to their routines. Returns how many are still
+  // running (they end with the client).
+  static std::size_t finishRunning(std::chrono::milliseconds limit);
   std::size_t running() const;
   const HttpOptions& options() const;
 

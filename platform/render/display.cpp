@@ -137,14 +137,27 @@ void GlDisplay::present() {
   for (const Screenshot& s : screenshots_) {
     if (s.frame != frame_) continue;
     auto shot = readScreen();
-    if (shot && shot->savePng(s.path))
+    if (shot && shot->savePng(s.path)) {
       logInfo("screenshot of frame %ld: %s", frame_, s.path.c_str());
-    else
+    } else {
       logError("screenshot of frame %ld: cannot write %s", frame_, s.path.c_str());
+      shotErrors_.push_back("--screenshot " + std::to_string(s.frame) + ":" + s.path + ": cannot write the file");
+    }
   }
   SDL_GL_SwapWindow(window_);
   if (headless_) glFinish();
   ++frame_;
+}
+
+bool GlDisplay::finish(std::string& error) {
+  std::vector<std::string> errors = shotErrors_;
+  for (const Screenshot& s : screenshots_)
+    if (s.frame >= frame_)
+      errors.push_back("--screenshot " + std::to_string(s.frame) + ":" + s.path + ": the run ended after " +
+                       std::to_string(frame_) + " frames, before that frame");
+  error.clear();
+  for (const std::string& e : errors) error += (error.empty() ? "" : "; ") + e;
+  return errors.empty();
 }
 
 }  // namespace eng

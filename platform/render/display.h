@@ -34,6 +34,7 @@ class GlDisplay : public Display {
   // first frame is 0, and `--frames N` ends with frame N-1.
   void present() override;
   bool paced() const override { return paced_; }
+  bool finish(std::string& error) override;
 
   // The display that is open now (the last one opened and not yet destroyed), or null.
   static GlDisplay* active();
@@ -55,6 +56,7 @@ class GlDisplay : public Display {
   std::unique_ptr<Renderer> renderer_;
   World* attached_ = nullptr;
   std::vector<Screenshot> screenshots_;
+  std::vector<std::string> shotErrors_;
   int width_ = 0, height_ = 0;
   long frame_ = 0;
   bool headless_ = false, paced_ = false, videoInit_ = false;

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <initializer_list>
@@ -245,7 +246,10 @@ void Fonts::resolveInBackground() {
 
 Fonts::Fonts() {
   if (!TTF_WasInit() && TTF_Init() != 0) logError("fonts: SDL_ttf did not start: %s", TTF_GetError());
-  if (!FcInit()) logError("fonts: fontconfig did not start; text will not be drawn");
+  if (!FcInit())
+    logError("fonts: fontconfig did not start; text will not be drawn");
+  else
+    std::atexit(FcFini);  // registered before this object's own end, so it runs after every font is closed
   resolve();
 }
 

@@ -1,6 +1,7 @@
 #include "service/ads/scenario.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -86,7 +87,9 @@ void Scenario::OnShowing(int32_t adUnitPrice) {
   ARule& head = *ml_listRules->front();
   int32_t limit = head.GetCountShowingLimit();
   if (limit >= 0) {
-    head.SetCountShowingValue(head.GetCountShowingValue() + 1);
+    // "V" comes from the server: a head that was never chosen (a new queue under a showing ad) may hold any value.
+    int32_t value = head.GetCountShowingValue();
+    head.SetCountShowingValue(value < INT32_MAX ? value + 1 : value);
     if (limit == 0 || head.GetCountShowingValue() >= limit) RemovedRules();
     return;
   }

@@ -1,9 +1,11 @@
 #include "service/core/center.h"
 
 #include <charconv>
+#include <chrono>
 
 #include "platform/app/app.h"
 #include "platform/core/log.h"
+#include "platform/core/routine.h"
 #include "platform/core/world.h"
 #include "service/core/db_local.h"
 #include "service/core/dev_info.h"
@@ -130,11 +132,49 @@ std::string Center::FormatList() {
   return list;
 }
 
+namespace {
+
+// The start-up reply against the start's time bound: whichever comes first decides how the start goes on.
+struct StartReply {
+  enum class State { waiting, answered, timedOut } state = State::waiting;
+};
+
+void onStartReply(StartReply& r, const std::string& reply) {
+  if (r.state == StartReply::State::timedOut) {
+    // The start already went on as without a server; a late failure has nothing more to say.
+    if (reply.empty()) {
+      eng::logError("Center: the start-up request failed after the start went on without it");
+      return;
+    }
+    eng::logInfo("Center: the start-up reply came after the start went on without it; applying it now");
+  }
+  r.state = StartReply::State::answered;
+  TarnCenter::OnInitReply(EAdUnitType::_SELECT, reply);
+}
+
+eng::Routine IEStartReplyBound(std::shared_ptr<StartReply> r) {
+  // Real time: a child on the preloader waits in seconds of the clock, whatever the frame rate does.
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Center::kStartReplyWaitMs);
+  while (r->state == StartReply::State::waiting && std::chrono::steady_clock::now() < until)
+    co_await eng::nextFrame();
+  if (r->state != StartReply::State::waiting) co_return;
+  eng::logError("Center: Starting: no start-up reply within %d ms; starting as without a server",
+                Center::kStartReplyWaitMs);
+  r->state = StartReply::State::timedOut;
+  TarnCenter::OnInitReply(EAdUnitType::_SELECT, "");
+}
+
+}  // namespace
+
 void Center::Starting() {
   std::string list = FormatList();
-  auto onReceive = [](const std::string& reply, int32_t) { TarnCenter::OnInitReply(EAdUnitType::_SELECT, reply); };
+  auto reply = std::make_shared<StartReply>();
+  auto onReceive = [reply](const std::string& text, int32_t) { onStartReply(*reply, text); };
   if (auto& init = Seams::net().duvoredInit) {
     init(onReceive, EAdUnitType::_SELECT, list, true);
+    if (reply->state != StartReply::State::waiting) return;
+    if (TarnCenter* host = TarnCenter::Instance())
+      host->startRoutine(IEStartReplyBound(reply), "IEStartReplyBound");
     return;
   }
   // Without a transport the request fails as an unreachable server would: an empty reply, later.
@@ -158,7 +198,8 @@ void Center::OnGetInstallRefferer(const std::string& referrer) {
     if (auto& send = Seams::net().onInstallRefferer)
       send(referrer);
     else
-      eng::logError("Center: install referrer '%s' not sent: no event server in this build", referrer.c_str());
+      eng::logError("Center: install referrer '%s' not sent: no event server in this build",
+                    eng::logSafe(referrer).c_str());
   });
 }
 
@@ -167,8 +208,8 @@ void Center::OnCrashReport(const std::string& details, const std::string& error)
     if (auto& send = Seams::net().sendCrashReport)
       send(details, error);
     else
-      eng::logError("Center: plugin crash report not sent (no crash server in this build): %s: %s", details.c_str(),
-                    error.c_str());
+      eng::logError("Center: plugin crash report not sent (no crash server in this build): %s: %s",
+                    eng::logSafe(details).c_str(), eng::logSafe(error).c_str());
   });
 }
 

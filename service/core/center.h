@@ -53,6 +53,10 @@ class Center : public ICenter, public IOnCenter {
   // The ad formats in use as their numbers joined by "," (banner, interstitial, reward).
   static std::string FormatList();
 
+  // Longest real time the start-up request and its reserve fallback together hold the start. Past it
+  // the start goes on as when both failed; a reply that still comes is applied then.
+  static constexpr int kStartReplyWaitMs = 5000;
+
   std::unique_ptr<IClientAds> mi_clientAds;
 
  private:

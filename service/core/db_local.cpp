@@ -60,8 +60,13 @@ void dbLocal::firstStart(bool) { store().setInt(mk_isFirstStart, 0); }
 std::string dbLocal::clientID() const { return store().getString(mk_clientID, ""); }
 void dbLocal::clientID(const std::string& v) { store().setString(mk_clientID, v); }
 
-int dbLocal::sessionPeriod() const { return store().getInt(mk_sessionPeriod, 10); }
-void dbLocal::sessionPeriod(int v) { setIntFlushed(mk_sessionPeriod, v <= 10 ? 10 : v); }
+namespace {
+// The store keeps at least 10 seconds; a file edited or damaged outside the game is held to the same.
+int clampSessionPeriod(int v) { return v <= 10 ? 10 : v; }
+}  // namespace
+
+int dbLocal::sessionPeriod() const { return clampSessionPeriod(store().getInt(mk_sessionPeriod, 10)); }
+void dbLocal::sessionPeriod(int v) { setIntFlushed(mk_sessionPeriod, clampSessionPeriod(v)); }
 
 int dbLocal::videoVolume() const { return store().getInt(mk_videoVolume, 21); }
 void dbLocal::videoVolume(int v) { setIntFlushed(mk_videoVolume, v); }

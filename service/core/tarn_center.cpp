@@ -185,10 +185,14 @@ int TarnCenter::GetLanguage() {
 }
 
 void TarnCenter::LoadScenaSetting(DL_OnTarnSettingClosed onClosed, DL_OnTarnDone onFinish) {
-  if (auto& open = Seams::dialogs().loadScenaSetting)
+  if (auto& open = Seams::dialogs().loadScenaSetting) {
     open(std::move(onClosed), std::move(onFinish));
-  else
-    eng::logError("TarnCenter: LoadScenaSetting: the settings screen is not in this build");
+    return;
+  }
+  // The caller locked its input until the screen is closed, so a screen that cannot open is closed at once.
+  eng::logError("TarnCenter: LoadScenaSetting: the settings screen is not in this build; it counts as closed");
+  if (onClosed) onClosed(true);
+  if (onFinish) onFinish();
 }
 
 bool TarnCenter::RateApp(DL_OnButtonResponce cb) {
@@ -198,10 +202,13 @@ bool TarnCenter::RateApp(DL_OnButtonResponce cb) {
 }
 
 void TarnCenter::AppQuitTry(DL_OnButtonResponce cb) {
-  if (auto& open = Seams::dialogs().appQuitTry)
+  if (auto& open = Seams::dialogs().appQuitTry) {
     open(std::move(cb));
-  else
-    eng::logError("TarnCenter: AppQuitTry: the quit dialog is not in this build");
+    return;
+  }
+  // Without the dialog nobody can say yes, and the caller waits for an answer with its input locked.
+  eng::logError("TarnCenter: AppQuitTry: the quit dialog is not in this build; the answer is no");
+  if (cb) cb(EButtonResponse::_NO);
 }
 
 void TarnCenter::RateAppGotoMarket() { openAddress("RateAppGotoMarket", Platforms::Platform::GetPathRateApp()); }

@@ -1,5 +1,8 @@
 #include "service/core/thread_timer.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "service/core/seams.h"
@@ -48,10 +51,17 @@ void ThreadTimer::Step(float dt) {
   OnWholeSecond();
 }
 
+namespace {
+
+// Counters and periods come from the store and the servers: sums are taken in 64 bits and held in range.
+int32_t saturate(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+}  // namespace
+
 void ThreadTimer::OnWholeSecond() {
-  ++m_activeTimeSecond;
-  if (m_activeTimeSecond - m_sessionTime >= m_sessionSendPeriod) {
-    m_sessionTime += m_sessionSendPeriod;
+  m_activeTimeSecond = saturate(int64_t(m_activeTimeSecond) + 1);
+  if (int64_t(m_activeTimeSecond) - m_sessionTime >= m_sessionSendPeriod) {
+    m_sessionTime = saturate(int64_t(m_sessionTime) + m_sessionSendPeriod);
     if (auto& send = Seams::net().sendSessionTime)
       send(m_sessionTime);
     else
@@ -60,7 +70,7 @@ void ThreadTimer::OnWholeSecond() {
   auto& scenario = Seams::scenario();
   if (scenario.bannerIsShowing && scenario.bannerIsShowing() && mc_adUnitLoader) {
     int32_t& left = mc_adUnitLoader->ShowTime();
-    left -= 1;
+    left = saturate(int64_t(left) - 1);
     if (left <= 0) {
       left = -1;
       if (scenario.bannerOnTimerFinish) scenario.bannerOnTimerFinish();
@@ -73,7 +83,7 @@ void ThreadTimer::BannerFinishTimer() {
 }
 
 int ThreadTimer::GetActiveTimeInSecond(int addTime) {
-  m_activeTimeSecond += addTime;
+  m_activeTimeSecond = saturate(int64_t(m_activeTimeSecond) + addTime);
   return m_activeTimeSecond;
 }
 

@@ -21,7 +21,8 @@ class ThreadTimer {
   // Starts the routine on the service object (once).
   void Init();
   void Init(eng::Component& _host);
-  void SetSessionPeriod(int _sessionPeriod) { m_sessionSendPeriod = _sessionPeriod; }
+  // A once-per-second timer cannot report more often than every second: smaller values count as 1.
+  void SetSessionPeriod(int _sessionPeriod) { m_sessionSendPeriod = _sessionPeriod < 1 ? 1 : _sessionPeriod; }
   void OnAppPause(bool _isPause) { m_isAppPause = _isPause; }
   void BannerStartTimer(Ads::ITimerAdUnitLoader* _adUnitLoader) { mc_adUnitLoader = _adUnitLoader; }
   // The counted banner ends at the next whole second.

@@ -29,6 +29,10 @@ struct BuildConfig {
   static constexpr std::size_t _MAX_INFLATED_BYTES = 8u << 20;
   static constexpr std::size_t _MAX_PICTURE_BYTES = 16u << 20;
   static constexpr int _MAX_PICTURE_SIDE = 4096;
+  // Analytics events waiting for the events server; past either bound the oldest go first, so a
+  // device that stays offline neither fills its memory nor sends ever larger uploads.
+  static constexpr std::size_t _MAX_PENDING_EVENTS = 5000;
+  static constexpr std::size_t _MAX_PENDING_EVENT_BYTES = 5u << 20;
   // A request that hangs would hold the serial queue for good, so the client ends it after this long.
   static constexpr long _REQUEST_TIMEOUT_MS = 60000;
   static constexpr long _CONNECT_TIMEOUT_MS = 15000;

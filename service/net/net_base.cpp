@@ -326,6 +326,7 @@ void NetBase::UploadEvents() {
   AddPostParams(p, Keys::_DATA, data);
   m_isSendAndWait = true;
   m_uploadCount = ml_events.size();
+  m_uploadDropped = 0;
   auto info = std::make_shared<NetInfo>(
       [this](const std::string& reply, const std::any& status) { OnReceiveSendEvents(reply, status); }, std::move(p),
       m_urlRequestEvents);
@@ -343,10 +344,32 @@ void NetBase::OnReceiveSendEvents(const std::string& reply, const std::any& obje
                  "Result " + std::to_string(n) + " is outside 0.." + std::to_string(m_uploadCount) +
                      " (the events of the upload)");
     } else {
-      ml_events.erase(ml_events.begin(), ml_events.begin() + n);
+      // Those of the n that the bounds dropped meanwhile are gone already.
+      std::size_t taken = std::min(ml_events.size(), std::size_t(n) > m_uploadDropped ? n - m_uploadDropped : 0);
+      ml_events.erase(ml_events.begin(), ml_events.begin() + long(taken));
+      if (ml_events.size() < BuildConfig::_MAX_PENDING_EVENTS) m_eventsFullWarned = false;
     }
   }
   m_isSendAndWait = false;
+}
+
+void NetBase::AddPendingEvent(std::string event) {
+  ml_events.push_back(std::move(event));
+  std::size_t bytes = 0;
+  for (const std::string& e : ml_events) bytes += e.size() + 1;
+  std::size_t drop = 0;
+  while (drop + 1 < ml_events.size() &&
+         (ml_events.size() - drop > BuildConfig::_MAX_PENDING_EVENTS || bytes > BuildConfig::_MAX_PENDING_EVENT_BYTES))
+    bytes -= ml_events[drop++].size() + 1;
+  if (drop == 0) return;
+  if (!m_eventsFullWarned) {
+    m_eventsFullWarned = true;
+    eng::logError("NetBase: %zu analytics events wait for the events server, the most kept; the oldest are dropped "
+                  "until it takes them",
+                  ml_events.size() - drop);
+  }
+  ml_events.erase(ml_events.begin(), ml_events.begin() + long(drop));
+  if (m_isSendAndWait) m_uploadDropped += drop;
 }
 
 void NetBase::LoadTexture(const std::string& url, Dl_OnLoadTexture onLoadTexture) {

@@ -43,6 +43,9 @@ class NetBase {
   void Send(NetInfo _netInfo);
   // Starts the events loop once; _onEvents(true) when it runs.
   void SetEventsUID(std::function<void(bool)> _onEvents, const std::string& _uId);
+  // Appends one event text to ml_events, dropping the oldest beyond the pending bounds (one warning
+  // each time the bounds are reached).
+  void AddPendingEvent(std::string _event);
 
   void LoadTexture(const std::string& _url, Dl_OnLoadTexture _onLoadTexture);
   void LoadSprite(const std::string& _url, float _pixelsPerUnit, Dl_OnLoadSprite _onLoadSprite);
@@ -93,6 +96,9 @@ class NetBase {
   // Every routine started here, stopped when the transport goes.
   std::vector<eng::RoutineHandle> m_routines;
   std::size_t m_uploadCount = 0;
+  // Events of the upload in flight that the bounds dropped before its reply came.
+  std::size_t m_uploadDropped = 0;
+  bool m_eventsFullWarned = false;
 };
 
 }  // namespace Tarn::SDK::Net

@@ -70,7 +70,7 @@ void NetRequest::Report(bool isWarn, const std::string& className, const std::st
     return;
   }
   eng::logError("%s: %s: %s: %s (no crash server to report to)", className.c_str(), methodName.c_str(), code.c_str(),
-                message.c_str());
+                eng::logSafe(message).c_str());
 }
 
 void NetRequest::LoadTexture(const std::string& url, Dl_OnLoadTexture cb) { NetBase::LoadTexture(url, std::move(cb)); }
@@ -239,7 +239,7 @@ std::string NetRequest::EventText(const std::string& name, const std::string& su
 
 void NetRequest::AddEvents(const std::string& name, const std::string& subName, const std::string& extra,
                            float value) {
-  ml_events.push_back(EventText(name, subName, extra, value, Ads::GetUnixTimeStampMiliSeconds()));
+  AddPendingEvent(EventText(name, subName, extra, value, Ads::GetUnixTimeStampMiliSeconds()));
 }
 
 }  // namespace Tarn::SDK::Net

@@ -99,7 +99,7 @@ void TRate::Apply() const {
 }
 
 void TRate::Parse(const std::string& json, const std::any&) {
-  eng::logError("--->> TRate: Parse: _json = %s", json.c_str());
+  eng::logError("--->> TRate: Parse: _json = %s", eng::logSafe(json).c_str());
   std::string error;
   TRate r;
   if (!guarded([&] {
@@ -141,11 +141,11 @@ bool TDuvored_Init::Parse(const std::string& json) {
   TDuvored_Init r;
   std::string error;
   if (!Read(json, r, &error)) {
-    eng::logInfo("TDuvored_Init: the reply cannot be read: %s", error.c_str());
+    eng::logInfo("TDuvored_Init: the reply cannot be read: %s", eng::logSafe(error).c_str());
     return false;
   }
   if (!r.E.empty()) {
-    eng::logError("TDuvored_Init: the server reports \"%s\"; no setting is changed", r.E.c_str());
+    eng::logError("TDuvored_Init: the server reports \"%s\"; no setting is changed", eng::logSafe(r.E).c_str());
     return true;
   }
   return guarded(

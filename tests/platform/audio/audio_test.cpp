@@ -1,7 +1,11 @@
 // Audio with the dummy driver (a real mixer that plays to nowhere) and with no device at all.
 #include <SDL.h>
+#include <SDL_mixer.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -140,6 +144,68 @@ TEST_F(AudioDevice, MusicStreams) {
   EXPECT_FALSE(m.isPlaying());
   m.play(audio().musicTrack("blip"), false);
   EXPECT_TRUE(eventually([&] { return !m.isPlaying(); }));
+}
+
+TEST_F(AudioDevice, TheSameSoundStartedTwiceInAFramePlaysOnce) {
+  w.frame(0);
+  AudioClipPtr blip = audio().clip("blip");
+  auto* a = w.create("a")->add<AudioSource>();
+  auto* b = w.create("b")->add<AudioSource>();
+  for (auto* s : {a, b}) s->setClip(blip);
+  a->play();
+  b->play();
+  EXPECT_TRUE(a->isPlaying());
+  EXPECT_FALSE(b->isPlaying()) << "the repeat joined the copy already playing";
+  a->playOneShot(blip);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  w.frame(0);
+  b->play();
+  EXPECT_TRUE(b->isPlaying()) << "a later frame starts a copy of its own";
+  EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+// The mixed output, as the disk driver writes it, of one click asked for by three buttons at once.
+TEST(AudioMix, AClickStartedThreeTimesInAFrameStaysBelowFullScale) {
+  std::string out = ::testing::TempDir() + "ns_mix_" + std::to_string(getpid()) + ".raw";
+  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  bool opened = false;
+  reopen("disk", opened);
+  ASSERT_TRUE(opened);
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_TRUE(Mix_QuerySpec(&freq, &format, &channels));
+  ASSERT_EQ(format, AUDIO_S16LSB);
+  audio().setSoundDir(NS_SOURCE_DIR "/assets/sounds");
+  {
+    World w;
+    w.frame(0);
+    AudioClipPtr click = audio().clip("click/click_01");  // peaks at -4 dBFS: three copies would clip
+    ASSERT_TRUE(click && click->chunk());
+    std::vector<AudioSource*> buttons;
+    for (int i = 0; i < 3; ++i) {
+      buttons.push_back(w.create("button")->add<AudioSource>());
+      buttons.back()->setClip(click);
+      buttons.back()->play();
+    }
+    SDL_Delay(Uint32(click->length() * 1000) + 300);
+  }
+  audio().close();
+  unsetenv("SDL_DISKAUDIOFILE");
+  std::string raw;
+  if (FILE* f = std::fopen(out.c_str(), "rb")) {
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) raw.append(buf, n);
+    std::fclose(f);
+  }
+  std::remove(out.c_str());
+  int peak = 0;
+  for (size_t i = 0; i + 1 < raw.size(); i += 2) {
+    int v = int16_t(uint16_t(uint8_t(raw[i])) | uint16_t(uint8_t(raw[i + 1])) << 8);
+    peak = std::max(peak, std::abs(v));
+  }
+  EXPECT_GT(peak, 3000) << "the click was heard";
+  EXPECT_LT(peak, 32767 * 7 / 10) << "one copy, mixed with headroom: far from clipping";
 }
 
 TEST(AudioSilent, EverythingWorksWithoutADevice) {

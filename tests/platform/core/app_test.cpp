@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/app/app.h"
 #include "platform/app/config.h"
 #include "platform/app/options.h"
 #include "platform/core/log.h"
+#include "platform/io/files.h"
 
 using namespace eng;
 
@@ -63,12 +67,28 @@ TEST(Options, GoodAndBadCommandLines) {
       {"nailsalon", "--frames", "1e3"}, {"nailsalon", "--fixed-dt", "0"},  {"nailsalon", "--fixed-dt", "nan"},
       {"nailsalon", "--lang", "44"},    {"nailsalon", "--size", "100"},    {"nailsalon", "--seed", "-1"},
       {"nailsalon", "--screenshot", "x:y"}, {"nailsalon", "--screenshot", "5:"}, {"nailsalon", "--data-dir", ""},
+      // Too small to be a frame time; the last one even rounds to 0, "follow the clock", as a float.
+      {"nailsalon", "--fixed-dt", "0.0009"}, {"nailsalon", "--fixed-dt", "1e-9"}, {"nailsalon", "--fixed-dt", "1e-50"},
   };
   for (auto& argv : bad) {
     err.clear();
-    EXPECT_FALSE(parseOptions(int(argv.size()), argv.data(), err)) << argv[1];
+    EXPECT_FALSE(parseOptions(int(argv.size()), argv.data(), err))
+        << argv[1] << " " << (argv.size() > 2 ? argv[2] : "");
     EXPECT_FALSE(err.empty());
   }
+}
+
+TEST(Config, AFileOverItsCapIsRefusedUnread) {
+  std::string path = ::testing::TempDir() + "ns_config_cap_" + std::to_string(::getpid()) + ".json";
+  // Valid JSON, only too large: a key with a very long string.
+  std::string text = "{\"pad\": \"" + std::string(Config::kMaxBytes, ' ') + "\"}";
+  ASSERT_TRUE(writeFileAtomic(path, text));
+  std::string err;
+  EXPECT_FALSE(Config::load(path, &err));
+  EXPECT_NE(err.find("larger than 1 MB"), std::string::npos) << err;
+  ASSERT_TRUE(writeFileAtomic(path, R"({"pad": "small"})"));
+  EXPECT_TRUE(Config::load(path, &err)) << err;
+  std::remove(path.c_str());
 }
 
 TEST(Config, DottedLookupAndTypedDefaults) {

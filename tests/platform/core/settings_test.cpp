@@ -100,6 +100,21 @@ TEST_F(SettingsTest, DamagedFileGivesEmptyStoreAndOneErrorLine) {
   EXPECT_EQ(missing.size(), 0u);
 }
 
+TEST_F(SettingsTest, AStoreOverItsCapIsDamagedAndNotRead) {
+  Settings good(path);
+  good.setString("k", std::string(1000, 'v'));
+  good.save();
+  std::string text = *readFile(path);
+  // Still a readable store up to its last line: only the size gives it away.
+  text.insert(text.find('\n') + 1, std::string(Settings::kMaxFileBytes, 'x'));
+  ASSERT_TRUE(writeFileAtomic(path, text));
+  Settings s;
+  auto errors = errorsWhileLoading(s);
+  EXPECT_EQ(s.size(), 0u);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("larger than 16 MB"), std::string::npos) << errors[0];
+}
+
 // A writer killed at any moment must leave either the old or the new store, never a mix.
 TEST_F(SettingsTest, KilledWriterNeverLeavesADamagedStore) {
   const int keys = 300;

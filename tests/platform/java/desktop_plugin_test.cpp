@@ -113,6 +113,13 @@ TEST_F(DesktopPluginTest, ClientIdIsStableAndAnswersComeFromThePluginThread) {
   auto again = std::make_shared<DesktopPlugin>(DesktopPluginSettings::fromConfig());
   EXPECT_EQ(again->clientId(), id);
   EXPECT_TRUE(dataFiles().exists(DesktopPlugin::kClientIdFile));
+
+  // A stored id file far larger than any id is damaged: it is not read whole, and a new id replaces it.
+  std::string huge(DesktopPlugin::kMaxClientIdFileBytes + 1, 'z');
+  ASSERT_TRUE(dataFiles().writeText(DesktopPlugin::kClientIdFile, huge));
+  std::string fresh = again->clientId();
+  EXPECT_EQ(fresh.size(), 36u);
+  EXPECT_EQ(*dataFiles().readText(DesktopPlugin::kClientIdFile), fresh + "\n");
 }
 
 TEST_F(DesktopPluginTest, OrientationBannerHeightAndTheEmptyIdCase) {

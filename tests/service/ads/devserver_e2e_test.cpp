@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "service/core/center.h"
 #include "service/net/net_request.h"
 #include "tests/platform/net/net_test_util.h"
 #include "tests/service/ads/ads_fixture.h"
@@ -27,6 +28,9 @@ struct Logged {
 
 class DevServerTest : public AdsTest {
  protected:
+  // --fail options of the dev server.
+  virtual std::vector<std::string> failures() const { return {}; }
+
   void SetUp() override {
     AdsTest::SetUp();
     SetAdsNet(nullptr);
@@ -34,8 +38,9 @@ class DevServerTest : public AdsTest {
     Net::ConnectSeams();
     tmp = std::make_unique<nettest::TempDir>();
     logPath = tmp->file("requests.log");
-    server = std::make_unique<nettest::DevServerProcess>(
-        std::vector<std::string>{"--scenario", kData + "/e2e_scenario.json", "--log", logPath});
+    std::vector<std::string> args{"--scenario", kData + "/e2e_scenario.json", "--log", logPath};
+    for (const std::string& f : failures()) args.insert(args.end(), {"--fail", f});
+    server = std::make_unique<nettest::DevServerProcess>(args);
     ASSERT_TRUE(server->started());
     std::string b = server->base();
     json servers = {{"scenario", b}, {"session", b}, {"event", b}, {"crash", b}, {"events", b + "/NN"}, {"reserve", b}};
@@ -160,6 +165,53 @@ TEST_F(DevServerTest, ASessionOfBannersAnInterstitialAndARewardAsTheServerSeesIt
     if (text.find("network") != std::string::npos && text.find("initialised") != std::string::npos)
       std::printf("[game] %s\n", text.c_str());
 }
+
+// A start-up server that answers late, or never in time: the start waits for it within its bound only.
+struct SlowStart {
+  const char* name;
+  std::vector<std::string> failures;
+  bool repliedBeforeTheStart;
+};
+
+void PrintTo(const SlowStart& s, std::ostream* os) { *os << s.name; }
+
+class SlowStartTest : public DevServerTest, public ::testing::WithParamInterface<SlowStart> {
+ protected:
+  std::vector<std::string> failures() const override { return GetParam().failures; }
+};
+
+TEST_P(SlowStartTest, TheStartWaitsForTheReplyOnlyWithinItsBoundAndALateReplyIsStillApplied) {
+  auto f = configureAds;
+  world->registerTemplate(TarnCenter::kTemplatePath,
+                          [f](eng::World& w, eng::Object* parent) { return buildServiceObject(w, parent, f); });
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point sent{};
+  TarnCenter::Create([this](ETarnResult r) { results.push_back(r); });
+  ASSERT_TRUE(pumpUntil([&] {
+    if (sent == Clock::time_point{} && !to("/api/init").empty()) sent = Clock::now();
+    return !results.empty();
+  }, 150));
+  double waited = std::chrono::duration<double>(Clock::now() - sent).count();
+  EXPECT_EQ(results, (std::vector<ETarnResult>{ETarnResult::_INSTA}));
+  EXPECT_LT(waited, Platforms::Center::kStartReplyWaitMs / 1000.0 + 1.0) << "the start never waits much past its bound";
+  EXPECT_EQ(Duvored::This()->isInitDone(), GetParam().repliedBeforeTheStart);
+  if (GetParam().repliedBeforeTheStart) return;
+  EXPECT_TRUE(logged("no start-up reply within 5000 ms"));
+  EXPECT_FALSE(ScenarioBanner::This()->ml_listRules) << "the start went on as without a server";
+
+  // The reply that comes after all is applied as any start-up reply: rules for the formats.
+  ASSERT_TRUE(pumpUntil([] { return Duvored::This()->isInitDone(); }, 150));
+  EXPECT_TRUE(logged("came after the start went on"));
+  ASSERT_TRUE(ScenarioBanner::This()->ml_listRules);
+  EXPECT_EQ(results.size(), 1u) << "the start is reported once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, SlowStartTest,
+    ::testing::Values(SlowStart{"ReplyWithinTheBound", {"/api/init=delay:1500"}, true},
+                      SlowStart{"InitHangs", {"/api/init=delay:7000"}, false},
+                      SlowStart{"InitFailsAndTheReserveHangs", {"/api/init=500", "/stat/*=delay:7000"}, false}),
+    [](const ::testing::TestParamInfo<SlowStart>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace ads_test

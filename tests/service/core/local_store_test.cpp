@@ -62,6 +62,18 @@ TEST_F(LocalStoreTest, SessionPeriodIsAtLeastTenAndFlushed) {
   }
 }
 
+TEST_F(LocalStoreTest, AStoredSessionPeriodIsHeldToTheSameLeastValueOnRead) {
+  // A store edited or damaged outside the game can hold anything the setter would never write.
+  for (auto [stored, read] : {std::pair{INT32_MIN, 10}, {-1, 10}, {0, 10}, {9, 10}, {11, 11}, {INT32_MAX, INT32_MAX}}) {
+    eng::settings().clear();
+    eng::settings().setInt(dbLocal::mk_version, 0);
+    eng::settings().setInt(dbLocal::mk_sessionPeriod, stored);
+    dbLocal::Destroy();
+    dbLocal::Create();
+    EXPECT_EQ(dbLocal::This()->sessionPeriod(), read) << stored;
+  }
+}
+
 TEST_F(LocalStoreTest, FirstStartMarkAndClientIdWaitForTheNextFlush) {
   dbLocal::Create();
   IdbLocal& db = *dbLocal::This();

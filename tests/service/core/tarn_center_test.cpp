@@ -351,3 +351,28 @@ TEST_F(TarnCenterTest, EventsChannelStaysOffWithoutAnEventsUid) {
 }
 
 }  // namespace
+
+TEST_F(TarnCenterTest, QuitAndSettingsWithoutTheirScreensAnswerAtOnceAsTheirFailurePath) {
+  registerTemplate();
+  create();
+  // The HUD locks its input until these callbacks come, so they must come even without a screen.
+  std::vector<EButtonResponse> answers;
+  TarnCenter::This()->AppQuitTry([&](EButtonResponse r) { answers.push_back(r); });
+  EXPECT_EQ(answers, std::vector<EButtonResponse>{EButtonResponse::_NO});
+  EXPECT_FALSE(eng::app::quitRequested());
+
+  std::vector<std::string> settings;
+  TarnCenter::This()->LoadScenaSetting([&](bool closed) { settings.push_back(closed ? "closed" : "opening"); },
+                                       [&] { settings.push_back("finished"); });
+  EXPECT_EQ(settings, (std::vector<std::string>{"closed", "finished"}));
+
+  // With the screens in the build they answer, not the fallback.
+  int opened = 0;
+  Seams::dialogs().appQuitTry = [&](DL_OnButtonResponce) { ++opened; };
+  Seams::dialogs().loadScenaSetting = [&](DL_OnTarnSettingClosed, DL_OnTarnDone) { ++opened; };
+  TarnCenter::This()->AppQuitTry([&](EButtonResponse r) { answers.push_back(r); });
+  TarnCenter::This()->LoadScenaSetting([&](bool) { settings.push_back("fallback"); }, nullptr);
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(answers.size(), 1u);
+  EXPECT_EQ(settings.size(), 2u);
+}

@@ -94,6 +94,52 @@ TEST_F(ThreadTimerTest, BannerDisplayTimeCountsDownToMinusOneAndEndsOnce) {
   EXPECT_EQ(finished, 2);
 }
 
+TEST_F(ThreadTimerTest, ExtremeShowTimesAndPeriodsCountSafely) {
+  // Show times come from the server's rules and periods from the store: any 32-bit value.
+  struct Case {
+    int32_t showTime;
+    int32_t leftAfterOneSecond;
+    int finished;
+  };
+  const Case cases[] = {{INT32_MIN, -1, 1}, {-5, -1, 1}, {0, -1, 1}, {1, -1, 1}, {INT32_MAX, INT32_MAX - 1, 0}};
+  bool showing = true;
+  int finished = 0;
+  Seams::scenario().bannerIsShowing = [&] { return showing; };
+  Seams::scenario().bannerOnTimerFinish = [&] {
+    ++finished;
+    showing = false;
+  };
+  Loader loader;
+  timer->BannerStartTimer(&loader);
+  run(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.showTime);
+    showing = true;
+    finished = 0;
+    loader.showTime = c.showTime;
+    run(4);
+    EXPECT_EQ(loader.showTime, c.leftAfterOneSecond);
+    EXPECT_EQ(finished, c.finished);
+  }
+
+  // A period below one second counts as one; the largest one never comes round.
+  for (int32_t period : {INT32_MIN, 0}) {
+    timer->SetSessionPeriod(period);
+    reports.clear();
+    int before = timer->m_activeTimeSecond;
+    run(4 * 3);
+    ASSERT_EQ(reports.size(), 3u) << period;
+    EXPECT_EQ(reports.back().second, timer->m_sessionTime);
+    EXPECT_EQ(reports.back().first, before + 3);
+  }
+  timer->SetSessionPeriod(INT32_MAX);
+  reports.clear();
+  run(4 * 3);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(timer->GetActiveTimeInSecond(INT32_MAX), INT32_MAX) << "the count stops at the largest value";
+  EXPECT_EQ(timer->GetActiveTimeInSecond(INT32_MIN), -1);
+}
+
 TEST_F(ThreadTimerTest, ALongFrameAddsOneSecondPerPass) {
   run(1);
   world->setFixedDt(3.5f);

@@ -362,6 +362,56 @@ TEST_F(TransportTest, StoppingTheRoutinesCancelsTheRequestInFlight) {
   EXPECT_TRUE(replies.empty()) << "a stopped request calls nobody";
 }
 
+TEST_F(TransportTest, RequestsRunningAtQuitGetTheirGraceAndNoMore) {
+  startServer({"--fail", "/api/session=delay:300", "--fail", "/api/install=delay:3000"});
+  startTransport();
+  // What quitting leaves behind: the session report just started, and no frame will poll it again.
+  net().SendSessionTime(42);
+  EXPECT_EQ(eng::HttpClient::finishRunning(std::chrono::seconds(2)), 0u);
+  ASSERT_EQ(requestsTo("/api/session").size(), 1u);
+  EXPECT_EQ(requestsTo("/api/session")[0].field("TimerSec"), "42");
+
+  net().OnInstallRefferer("utm_source=quit");
+  auto before = std::chrono::steady_clock::now();
+  EXPECT_EQ(eng::HttpClient::finishRunning(std::chrono::milliseconds(200)), 1u) << "a hanging server is not waited for";
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+}
+
+TEST_F(TransportTest, PendingEventsKeepTheNewestWithinTheirBoundsAndWarnOnce) {
+  useRefusingServer();
+  startTransport();
+  net().SetEventsUID(nullptr, "u");
+  const std::size_t n = BuildConfig::_MAX_PENDING_EVENTS;
+  for (std::size_t i = 0; i < n + 10; ++i) net().AddEvents("e" + std::to_string(i), "", "", 1);
+  ASSERT_EQ(net().ml_events.size(), n);
+  EXPECT_NE(net().ml_events.front().find("\"e10\""), std::string::npos) << "the oldest went first";
+  EXPECT_NE(net().ml_events.back().find("\"e" + std::to_string(n + 9) + "\""), std::string::npos);
+  EXPECT_EQ(loggedCount("the oldest are dropped"), 1);
+
+  // Big events reach the byte bound first.
+  net().ml_events.clear();
+  std::string big(100'000, 'x');
+  for (int i = 0; i < 60; ++i) net().AddEvents("big", big, "", 1);
+  std::size_t bytes = 0;
+  for (const std::string& e : net().ml_events) bytes += e.size();
+  EXPECT_LE(bytes, BuildConfig::_MAX_PENDING_EVENT_BYTES);
+  EXPECT_GT(bytes, BuildConfig::_MAX_PENDING_EVENT_BYTES - 2 * big.size());
+}
+
+TEST_F(TransportTest, EventsDroppedDuringAnUploadAreNotTakenTwice) {
+  startServer({"--fail", "/0*=delay:500*1"});
+  startTransport();
+  net().SetEventsUID(nullptr, "u");
+  const std::size_t n = BuildConfig::_MAX_PENDING_EVENTS;
+  for (std::size_t i = 0; i < n; ++i) net().AddEvents("old" + std::to_string(i), "", "", 1);
+  ASSERT_TRUE(pumpUntil([&] { return net().m_isSendAndWait; }));
+  // While the full list is in flight, three new events push out three of the uploaded ones.
+  for (int i = 0; i < 3; ++i) net().AddEvents("new" + std::to_string(i), "", "", 1);
+  ASSERT_TRUE(pumpUntil([&] { return !net().m_isSendAndWait; }));
+  ASSERT_EQ(net().ml_events.size(), 3u) << "the server took every uploaded event; only the new ones wait";
+  EXPECT_NE(net().ml_events[0].find("\"new0\""), std::string::npos);
+}
+
 TEST_F(TransportTest, PicturesComeAsTexturesAndSpritesOrNone) {
   std::string dir = tmp->file("pics");
   std::filesystem::create_directories(dir);
