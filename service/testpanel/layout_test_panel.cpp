@@ -251,14 +251,20 @@ void LayoutTestPanel::Layout() {
 
 eng::Routine ButtonTestPanel::IEClick() {
   OnClick();
-  eng::Object* target = &object();
-  const eng::Vec3 base{1, 1, 1};
+  // The dip runs apart: every overlay hands a tap to the button it hits, and a press still running
+  // would turn away the panel's own hand-over.
+  stopRoutine("IEDip");
+  startRoutine(IEDip(), "IEDip");
+  co_return;
+}
+
+eng::Routine ButtonTestPanel::IEDip() {
   for (float t = 0; t < 1; t += 6.f * eng::time().dt()) {
     float s = 1 - 0.08f * std::sin(t * 3.14159265f);
-    target->transform().setLocalScale({s, s, 1});
+    transform().setLocalScale({s, s, 1});
     co_await eng::nextFrame();
   }
-  target->transform().setLocalScale(base);
+  transform().setLocalScale({1, 1, 1});
 }
 
 }  // namespace Tarn::SDK::UI

@@ -45,6 +45,9 @@ class ButtonTestPanel : public AButton {
  protected:
   // The press is reported at once; the plate dips and comes back afterwards.
   eng::Routine IEClick() override;
+
+ private:
+  eng::Routine IEDip();
 };
 
 class LayoutTestPanel : public ALayout {

@@ -167,14 +167,11 @@ void interstitialReady(Panel&, const char* key) {
 void interstitialShow(Panel&, const char* key) {
   auto* a = ads(key);
   if (!a) return;
-  auto closedNow = std::make_shared<bool>(false);
+  // The call's line comes first: the callbacks may answer inside the call.
+  report(key, "InterstitialShow(...) -> called; onInterstitialClosed follows once");
   a->InterstitialShow(
       [key](bool before) { report(key, std::string("onInterstitialBeforeShow(") + yesNo(before) + ")"); },
-      [key, closedNow](EAdUnitStatus s) {
-        *closedNow = true;
-        report(key, std::string("onInterstitialClosed(") + ToString(s) + ")");
-      });
-  if (!*closedNow) report(key, "InterstitialShow(...) -> called; waiting for onInterstitialClosed");
+      [key](EAdUnitStatus s) { report(key, std::string("onInterstitialClosed(") + ToString(s) + ")"); });
 }
 
 void interstitialPeriod(Panel& p, const char* key) {
@@ -199,18 +196,15 @@ void rewardReady(Panel&, const char* key) {
 void reward(const char* key, bool ignore) {
   auto* a = ads(key);
   if (!a) return;
-  auto done = std::make_shared<bool>(false);
-  auto cb = [key, done](bool finish, const std::string& k, const std::string& v) {
-    *done = true;
+  report(key, std::string(ignore ? "RewardShowIgnore" : "RewardShow") + "(..., testpanel, " + (ignore ? "ignore" : "show") +
+                  ") -> called; onRewardFinished follows");
+  auto cb = [key](bool finish, const std::string& k, const std::string& v) {
     report(key, std::string("onRewardFinished(") + yesNo(finish) + ", " + k + ", " + v + ")");
   };
   if (ignore)
     a->RewardShowIgnore(cb, "testpanel", "ignore");
   else
     a->RewardShow(cb, "testpanel", "show");
-  if (!*done)
-    report(key, std::string(ignore ? "RewardShowIgnore" : "RewardShow") + "(..., testpanel, " +
-                    (ignore ? "ignore" : "show") + ") -> called; waiting for onRewardFinished");
 }
 void rewardShow(Panel&, const char* key) { reward(key, false); }
 void rewardShowIgnore(Panel&, const char* key) { reward(key, true); }
