@@ -81,10 +81,26 @@ void LayoutTestPanel::Hide() {
 void LayoutTestPanel::Report(const char* key, const std::string& text) {
   eng::logInfo("TestPanel: %s: %s", key, text.c_str());
   m_lastResult = std::string(key) + ": " + text;
-  if (mh_textResult) {
-    mh_textResult->setText(m_lastResult);
-    Fit(mh_textResult, m_resultFont, m_resultWidth);
+  ShowResult();
+}
+
+void LayoutTestPanel::ShowResult() {
+  if (!mh_textResult) return;
+  mh_textResult->setText(m_lastResult);
+  Fit(mh_textResult, m_resultFont, m_resultWidth, m_resultFont * 2 / 3);
+  if (!(mh_textResult->measure().x > m_resultWidth) || m_resultWidth <= 0) return;
+  // Still too long at the smallest readable size: the end gives way (the log has the whole line).
+  size_t lo = 0, hi = m_lastResult.size();
+  auto cut = [&](size_t n) {
+    while (n > 0 && (static_cast<unsigned char>(m_lastResult[n]) & 0xC0) == 0x80) --n;
+    return m_lastResult.substr(0, n) + "\u2026";
+  };
+  while (lo + 1 < hi) {
+    size_t mid = (lo + hi) / 2;
+    mh_textResult->setText(cut(mid));
+    (mh_textResult->measure().x <= m_resultWidth ? lo : hi) = mid;
   }
+  mh_textResult->setText(cut(lo));
 }
 
 void LayoutTestPanel::AwaitOrientation(const char* key, int orientation) {
@@ -145,11 +161,11 @@ float LayoutTestPanel::BannerRoom() {
   return std::max(0.16f, 2 * std::min(fraction, 0.25f)) + 0.02f;
 }
 
-void LayoutTestPanel::Fit(eng::TextMesh* text, int fontSize, float width) {
+void LayoutTestPanel::Fit(eng::TextMesh* text, int fontSize, float width, int smallest) {
   if (!text || fontSize <= 0) return;
   text->fontSize = fontSize;
   float w = text->measure().x;
-  if (w > width && w > 0) text->fontSize = std::max(6, int(float(fontSize) * width / w));
+  if (w > width && w > 0) text->fontSize = std::max(std::max(1, smallest), int(float(fontSize) * width / w));
 }
 
 void LayoutTestPanel::Layout() {
@@ -214,7 +230,8 @@ void LayoutTestPanel::Layout() {
     mh_textResult->transform().setLocalPosition({left, y, -0.02f});
     m_resultWidth = right - left;
     m_resultFont = int(resultLine * 0.6f * 100 / mh_textResult->characterSize);
-    Fit(mh_textResult, m_resultFont, m_resultWidth);
+    if (!m_lastResult.empty()) ShowResult();
+    else Fit(mh_textResult, m_resultFont, m_resultWidth);
   }
 
   // The grid fills the rest.

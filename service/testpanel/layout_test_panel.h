@@ -103,7 +103,9 @@ class LayoutTestPanel : public ALayout {
   void Layout();
   eng::Routine IEOrientation(const char* _key, int _screenOrientation);
   // Shrinks a label to the width it has; the font size given is the one it would like.
-  static void Fit(eng::TextMesh* _text, int _fontSize, float _width);
+  static void Fit(eng::TextMesh* _text, int _fontSize, float _width, int _smallest = 6);
+  // The last result on its line, shrunk a little and then cut short when it is too long.
+  void ShowResult();
   // The strip the banner may take at the top and at the bottom, in world units.
   static float BannerRoom();
 

@@ -342,7 +342,7 @@ void configuration(Panel&, const char* key) {
     if (on) networks += std::string(networks.empty() ? "" : ",") + name;
   std::string formats = std::string(g->bannerIsUse() ? "banner " : "") + (g->interstitialIsUse() ? "interstitial " : "") +
                         (g->rewardIsUse() ? "reward" : "");
-  report(key, "account " + a->tarnAdsAccountId() + ", token " +
+  report(key, "ITarnAds, ITarnAdsGet -> account " + a->tarnAdsAccountId() + ", token " +
                   (a->tarnAdsToken().empty() ? std::string("empty") : "set") + ", " + storeName(a->eStoreType()) +
                   ", " + ratingName(a->eContentRating()) + ", package " + a->GetPackageName() + ", testing " +
                   yesNo(g->isTesting()) + ", networks " + (networks.empty() ? "none" : networks) + ", formats " +

@@ -133,9 +133,12 @@ TEST(E2E, TestPanelPressesEveryButtonAndLogsEachResult) {
       ASSERT_FALSE(lines.empty()) << key << " logged nothing\n" << log;
       EXPECT_NE(lines.front().find(" -> "), std::string::npos) << key << ": no result: " << lines.front();
     }
-    for (const Case& c : callbacks)
-      EXPECT_FALSE(linesWith(log, std::string("TestPanel: ") + c.key + ": " + c.result).empty())
-          << c.key << ": expected '" << c.result << "'";
+    for (const Case& c : callbacks) {
+      bool found = false;
+      for (const std::string& line : linesWith(log, std::string("TestPanel: ") + c.key + ": "))
+        found = found || line.find(c.result) != std::string::npos;
+      EXPECT_TRUE(found) << c.key << ": expected '" << c.result << "'";
+    }
     EXPECT_EQ(log.find("e2e-secret-token"), std::string::npos) << "the token is never logged";
 
     // The three store and site pages went to the desktop's opener.
