@@ -1,6 +1,8 @@
 // The panel's 27 operations. Each press names the call it made and what came back; callbacks report
 // when they arrive, through the panel that exists then (a press may outlive its panel in tests).
 #include <cstdio>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "platform/app/app.h"

@@ -10,6 +10,7 @@
 #include "service/settings/settings_seams.h"
 #include "service/testpanel/frame_rate.h"
 #include "service/testpanel/layout_test_panel.h"
+#include "service/ui/layout_app_quit.h"
 #include "service/ui/layout_rate_app.h"
 #include "tests/service/core/service_fixture.h"
 
@@ -163,6 +164,24 @@ TEST_F(TestPanelTest, ADialogInFrontTakesTheTapsOverThePanel) {
   tap(button("Sound"));
   EXPECT_FALSE(logged("TestPanel: Sound:", eng::LogLevel::info));
   EXPECT_TRUE(TarnCenter::This()->GetSound());
+}
+
+TEST_F(TestPanelTest, AYesInTheQuitDialogQuitsThroughAppQuitAndALaterDoesNot) {
+  start(true);
+  ASSERT_TRUE(LayoutTestPanel::Open());
+  tap(button("AppQuitTry"));
+  LayoutAppQuit* q = LayoutAppQuit::This();
+  ASSERT_TRUE(q && q->isActive());
+  Layouts::Instance()->OnTap(q->mh_textButContinue->transform().position().xy());
+  EXPECT_EQ(LayoutTestPanel::This()->lastResult(), "AppQuitTry: onButtonResponce(_LAITER)");
+  EXPECT_FALSE(eng::app::quitRequested());
+  frames(5);
+  tap(button("AppQuitTry"));
+  Layouts::Instance()->OnTap(q->mh_textButAppQuit->transform().position().xy());
+  EXPECT_EQ(LayoutTestPanel::This()->lastResult(), "AppQuitTry: onButtonResponce(_YES) -> AppQuit()");
+  EXPECT_TRUE(eng::app::quitRequested());
+  EXPECT_EQ(plugin->count("AppQuit"), 1);
+  eng::app::resetQuit();
 }
 
 TEST_F(TestPanelTest, TheConfigurationNeverShowsTheToken) {
