@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -21,6 +22,16 @@ LayoutTestPanel* g_this = nullptr;
 double nowSeconds() {
   using Clock = std::chrono::steady_clock;
   return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// The label broken at the space nearest its middle; one word stays on one line.
+std::string TwoLines(const std::string& label) {
+  size_t best = std::string::npos;
+  for (size_t i = label.find(' '); i != std::string::npos; i = label.find(' ', i + 1))
+    if (best == std::string::npos || std::abs(int(i) * 2 - int(label.size())) < std::abs(int(best) * 2 - int(label.size())))
+      best = i;
+  if (best == std::string::npos) return label;
+  return label.substr(0, best) + "\n" + label.substr(best + 1);
 }
 
 }  // namespace
@@ -256,8 +267,13 @@ void LayoutTestPanel::Layout() {
     }
     if (b->mh_box) b->mh_box->size = {colW, rowH};
     if (b->mh_text) {
+      // Narrow plates take a label of two words on two lines, at a larger size than one line allows.
+      std::string label = TestPanelOperations()[size_t(i)].label;
+      if (!wide) label = TwoLines(label);
+      b->mh_text->setText(label);
       b->mh_text->transform().setLocalPosition({0, 0, -0.01f});
-      Fit(b->mh_text, int(rowH * 0.42f * 100 / b->mh_text->characterSize), colW * 0.9f);
+      float share = wide ? 0.42f : 0.3f;
+      Fit(b->mh_text, int(rowH * share * 100 / b->mh_text->characterSize), colW * 0.88f);
       labelFont = std::min(labelFont, b->mh_text->fontSize);
     }
   }

@@ -242,6 +242,7 @@ TEST_F(TestPanelTest, TheGridFitsTheScreenInBothShapesWithOneLabelSize) {
       EXPECT_GE(at.y - size.y / 2, bgAt.y - bg.y / 2) << b->object().name();
       EXPECT_LE(at.y + size.y / 2, bgAt.y + bg.y / 2) << b->object().name();
       EXPECT_LE(b->mh_text->measure().x, size.x) << b->object().name() << ": its label runs off the plate";
+      EXPECT_LE(b->mh_text->measure().y, size.y) << b->object().name() << ": its label runs off the plate";
       EXPECT_EQ(b->mh_text->fontSize, font) << b->object().name();
       for (const auto& o : rects)
         EXPECT_FALSE(at.x - size.x / 2 < o[2] && o[0] < at.x + size.x / 2 && at.y - size.y / 2 < o[3] &&
