@@ -10,6 +10,7 @@
 #include "platform/render/display.h"
 #include "scenes/game_script_host.h"
 #include "scenes/scenes.h"
+#include "scenes/test_panel_layout.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     }
     eng::audio().open();
     scenes::registerAll(world);
+    scenes::installTestPanel(world, options->testPanel);
   }, scenes::preloadFirstScene);
   if (setupError) return setupError;
   if (code == 0) code = scenes::scriptExitCode();

@@ -12,6 +12,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "scenes/house_ad_layouts.h"
+#include "scenes/test_panel_layout.h"
 #include "service/core/tarn_ads.h"
 #include "service/core/tarn_center.h"
 #include "service/ui/collider_for_main_camera_games.h"
@@ -192,6 +193,7 @@ void registerService(eng::World& w) {
   w.registerTemplate(TarnCenter::kTemplatePath, buildServiceObject);
   registerHouseAdLayouts(w);
   registerServiceDialogs(w);
+  registerTestPanel(w);
 }
 
 }  // namespace scenes

@@ -37,6 +37,7 @@ const char* optionsHelp() {
          "  --script FILE           run an automation script\n"
          "  --screenshot FRAME:PATH save a PNG of that frame (repeatable)\n"
          "  --bench                 print start-up and frame-time figures at the end\n"
+         "  --test-panel            open the service test panel (test mode only; F9 toggles it)\n"
          "  --help                  show this help\n";
 }
 
@@ -58,6 +59,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
       o.headless = true;
     } else if (a == "--bench") {
       o.bench = true;
+    } else if (a == "--test-panel") {
+      o.testPanel = true;
     } else if (a == "--data-dir") {
       if (!(v = need(i, "--data-dir"))) return std::nullopt;
       if (!*v) {

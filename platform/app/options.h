@@ -25,6 +25,7 @@ struct Options {
   std::string replayPath, recordPath, scriptPath;
   std::vector<Screenshot> screenshots;
   bool bench = false;
+  bool testPanel = false;  // open the service test panel (refused unless the service layer is in test mode)
   bool help = false;
 };
 

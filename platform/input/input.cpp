@@ -128,6 +128,9 @@ void Input::handleEvent(const SDL_Event& e) {
     case SDL_QUIT:
       onQuit.emit();
       return;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) onKeyDown.emit(SDL_GetKeyName(e.key.keysym.sym));
+      return;
     default:
       return;
   }

@@ -62,6 +62,8 @@ class Input {
   Signal<> onResume;      // back in the foreground
   Signal<bool> onFocus;   // window focus gained (true) or lost (false)
   Signal<> onQuit;        // the platform asked the app to quit
+  // A key went down (not its repeats), by the platform's key name ("F9", "Escape").
+  Signal<std::string> onKeyDown;
   bool paused() const { return paused_; }
   bool focused() const { return focused_; }
 

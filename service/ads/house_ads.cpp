@@ -97,11 +97,17 @@ void ConnectHouseAds() {
   s.createBanner = withLayout(s.createBanner, EAdUnitType::_BANNER);
   s.createInterstitial = withLayout(s.createInterstitial, EAdUnitType::_INTERSTITIAL);
   s.createReward = withLayout(s.createReward, EAdUnitType::_REWARD);
-  // The house banner follows every unit to the facade's placement.
+  // The house banner follows every unit to the facade's placement, and takes the band with it.
   s.bannerSetGravity = [setGravity = s.bannerSetGravity] {
     if (setGravity) setGravity();
     ITarnAdsGet* get = TarnAds::thisGet();
-    if (UI::ILayoutBanner* l = UI::LayoutBanner::This(); l && get) l->SetGravity(get->eBannerGravity());
+    if (!get) return;
+    if (UI::ILayoutBanner* l = UI::LayoutBanner::This()) {
+      l->SetGravity(get->eBannerGravity());
+      return;
+    }
+    // Without house ads there is no house banner: the band still goes where the native banner went.
+    if (UI::ILayoutBannerFon* fon = UI::LayoutBannerFon::This()) fon->SetGravity(get->eBannerGravity());
   };
 }
 

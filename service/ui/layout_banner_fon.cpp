@@ -3,6 +3,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite_renderer.h"
+#include "service/core/tarn_ads.h"
 #include "service/ui/layouts.h"
 
 namespace Tarn::SDK::UI {
@@ -27,6 +28,8 @@ void LayoutBannerFon::Init() {
     mh_spRenFon->drawMode = eng::DrawMode::sliced;
   }
   Resize();
+  // The configured placement; the house banner, when there is one, places the band again.
+  if (Ads::ITarnAdsGet* get = Ads::TarnAds::thisGet()) SetGravity(get->eBannerGravity());
   Hide();
 }
 

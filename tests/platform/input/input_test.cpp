@@ -301,4 +301,19 @@ TEST(TouchReplay, InstallFeedsTheWorldsFramesAndRejectsABadFile) {
   for (auto& p : {good, bad, rec}) std::filesystem::remove(p);
 }
 
+
+TEST_F(InputTest, AKeyDownReachesItsSignalByNameOnceAndMakesNoTouch) {
+  std::vector<std::string> keys;
+  in.onKeyDown.connect([&](const std::string& k) { keys.push_back(k); });
+  auto key = [](SDL_Keycode code, bool repeat) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = code;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+  };
+  EXPECT_EQ(frame({key(SDLK_F9, false), key(SDLK_F9, true), key(SDLK_ESCAPE, false)}), "");
+  EXPECT_EQ(keys, (std::vector<std::string>{"F9", "Escape"}));
+}
+
 }  // namespace

@@ -400,6 +400,28 @@ TEST_F(HouseAdsTest, TheBandTakesTheFacadesColourAndFollowsTheBannerToEveryPlace
   }
 }
 
+TEST_F(HouseAdsTest, WithoutHouseAdsTheBandStillFollowsTheNativeBannerToItsPlacement) {
+  configure([](TarnAds& a) {
+    a.m_isCrossPromotion = false;
+    a.me_bannerGravity = EGravity::TOP;
+  });
+  startWith(nettest::readFile(NS_TEST_DATA "/devserver/scenario.json"));
+  ASSERT_EQ(UI::LayoutBanner::Instance(), nullptr) << "no house banner in this build's scenario";
+  UI::LayoutBannerFon* band = UI::LayoutBannerFon::Instance();
+  ASSERT_NE(band, nullptr);
+  const float h = band->m_bannerHeight;
+  EXPECT_NEAR(band->mh_trans->localPosition().y, 1 - h, 1e-4) << "the configured placement from the start";
+  struct Case {
+    EGravity gravity;
+    float bandY;
+  };
+  for (const Case& c : {Case{EGravity::BOTTOM_LEFT, -1}, Case{EGravity::TOP_RIGHT, 1 - h}, Case{EGravity::BOTTOM, -1}}) {
+    SCOPED_TRACE(int(c.gravity));
+    TarnAds::This()->BannerSetGravity(c.gravity);
+    EXPECT_NEAR(band->mh_trans->localPosition().y, c.bandY, 1e-4);
+  }
+}
+
 TEST_F(HouseAdsTest, TheInterstitialOffersItsCloseButtonAfterItsCountdownAndCloseNeverOpensALink) {
   configure([](TarnAds& a) {
     a.m_isCrossPromotion = true;
