@@ -1,5 +1,6 @@
 #include "game/hand/c_mg_start.h"
 
+#include "game/flow/c_button.h"
 #include "game/flow/c_sound.h"
 #include "game/flow/c_touch_controller.h"
 #include "game/flow/c_ui.h"
@@ -44,7 +45,7 @@ void C_MG_Start::f_Init() {
         C_TouchController::f_DoneTouch(true);
     };
   }
-  if (seams().giftButtonInit) seams().giftButtonInit();
+  if (c_giftButton) c_giftButton->f_Init();
   for (C_Character* c : c_character)
     if (c) c->f_SetRuntime(false);
   A_Level::f_Init();

@@ -19,7 +19,7 @@ class C_MG_Start : public A_Level {
   ~C_MG_Start() override;
 
   std::array<C_ButtonArrow*, 2> c_buttonArrow{};
-  C_Button* c_giftButton = nullptr;  // the HUD gift button
+  C_Button* c_giftButton = nullptr;  // the HUD gift button (its countdown comes with the gifts)
   std::vector<C_Character*> c_character;
   int m_idCharacter = 0;
   bool m_first = true;
@@ -32,7 +32,6 @@ class C_MG_Start : public A_Level {
     std::function<void(bool)> giftActivWindow;  // opens (true) the calendar
     std::function<void()> giftInitWindow;       // resets the calendar windows
     std::function<bool()> giftButtonDue;        // today's gift (day 1-6) is not claimed yet
-    std::function<void()> giftButtonInit;       // resets the gift button's countdown
     std::function<bool()> albomCheckImage;      // the album holds a photo
   };
   static Seams& seams();
