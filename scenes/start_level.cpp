@@ -21,7 +21,6 @@ namespace scenes {
 namespace {
 
 constexpr int kClouds = 5;
-constexpr int kRays = 8;
 
 Object* picture(World& w, Object* parent, const char* name, const std::string& sprite, Vec3 pos) {
   Object* o = w.create(name, parent);
@@ -32,15 +31,15 @@ Object* picture(World& w, Object* parent, const char* name, const std::string& s
 
 C_Sun* buildSun(World& w, Object* sky) {
   Object* sun = w.create("Sun", sky);
-  sun->transform().setLocalPosition({kSunPos.x, kSunPos.y, -0.05f});
+  sun->transform().setLocalPosition(kSunPos);
   auto* c = sun->add<C_Sun>();
   Object* body = picture(w, sun, "Body", "game/start/sun", {0, 0, 0});
   c->mt_trans = body;
   // Rays hang under the turning body so they turn with it; each sits behind the disc.
-  for (int i = 0; i < kRays; ++i) {
+  for (int i = 0; i < kSunRays; ++i) {
     Object* arm = w.create("Arm" + std::to_string(i), body);
-    arm->transform().setLocalPosition({0, 0, 0.01f});
-    arm->transform().setLocalEuler({0, 0, 360.f * float(i) / kRays});
+    arm->transform().setLocalPosition({0, 0, 0.005f});
+    arm->transform().setLocalEuler({0, 0, 360.f * float(i) / kSunRays});
     Object* ray = picture(w, arm, "Ray", "game/start/sun_ray", {0, 0.1f, 0});
     c->mt_sunLight.push_back(ray);
   }
@@ -49,7 +48,7 @@ C_Sun* buildSun(World& w, Object* sky) {
 
 void buildSky(World& w, Object* root) {
   Object* sky = w.create("Sky", root);
-  sky->transform().setLocalPosition({kSkyPos.x, kSkyPos.y, 10});
+  sky->transform().setLocalPosition(kSkyPos);
   auto* c = sky->add<C_Sky>();
   picture(w, sky, "Backdrop", "game/start/sky", {0, 0, 0});
   c->c_sun = buildSun(w, sky);
@@ -58,7 +57,7 @@ void buildSky(World& w, Object* root) {
                             {0, 0, 0});
     c->mt_cloud.push_back(cloud);
   }
-  c->m_pos = {kCloudArea[0], kCloudArea[1], kCloudArea[2], kCloudArea[3]};
+  c->m_pos = {kCloudArea.left, kCloudArea.reenterX, kCloudArea.yMin, kCloudArea.yMax};
   c->m_speed.assign(size_t(kClouds), 0.1f);
 }
 
@@ -84,9 +83,9 @@ C_MG_Start* buildStartLevel(World& w, Object* levels, C_ButtonArrow* left, C_But
   auto* level = root->add<C_MG_Start>();
   level->c_buttonArrow = {left, right};
   buildSky(w, root);
-  picture(w, root, "Front", "game/start/front", {0, 0, 5});
-  Object* table = picture(w, root, "Table", "game/start/table", {0, kTableTopY, -0.5f});
-  (void)table;
+  picture(w, root, "Front", "game/start/front", kFrontPos);
+  picture(w, root, "Table", "game/start/table", kTablePos);
+  for (const StartDecor& d : kStartDecor) picture(w, root, "Decor", d.sprite, d.pos);
   Object* slot = w.create("Clients", root);
   slot->transform().setLocalPosition({0, kClientStandY, 0});
   for (int c = 0; c < clientCount(); ++c) level->c_character.push_back(buildClient(w, slot, c));

@@ -116,7 +116,9 @@ TEST_F(NailTest, StickersAreCutAtTheNailsOutlineAndJewelsReachOverIt) {
   cam->add<eng::Camera>()->background = eng::Color::rgb(0x000000);
   built.hand->f_Activ(false);
   eng::Transform& hand = built.hand->mt_trans->transform();
-  hand.setLocalPosition({0, 0, hand.localPosition().z});
+  // Nail 2 in the middle of the screen.
+  eng::Vec3 at = nail(2)->object().transform().localPosition();
+  hand.setLocalPosition({-at.x, -at.y, hand.localPosition().z});
   built.hand->mt_shadow->setActive(false);
   built.hand->ms_sr->setEnabled(false);
   // Two wide bars across nail 2: a sticker low on the nail and a jewel higher up, both reaching past
