@@ -334,21 +334,25 @@ TEST(ClientRigPictures, RenderTheStartScreenEveryClientAndTheHands) {
         EXPECT_GT(shot->getPixel(x, y).r, 40) << size << " " << x << "," << y;
     }
     if (k.width == 2520) {
-      // Every client in a different move, in columns.
-      World w;
-      Object* level = buildStartArt(w);
-      const char* states[] = {"Happy_0", "Happy_1", "Happy_2", "Happy_3", "Walk", "Idle", "Put_Hands", "Put_Hand"};
-      for (int col = 0; col < 8; ++col) {
-        scenes::ClientRig rig = scenes::buildClientRig(w, level, col % 4);
-        rig.root->transform().setLocalPosition({-2.0f + col * 0.57f, scenes::kClientStandY, -0.9f});
-        rig.anim->play(states[col], 0, 0.4f);
-        rig.anim->applyPose();
+      // Every client in its moves, in columns: the happy moves, then walking, idling and the hands.
+      const char* states[2][4] = {{"Happy_0", "Happy_1", "Happy_2", "Happy_3"}, {"Walk", "Idle", "Put_Hand", "Up_Hand"}};
+      for (int row = 0; row < 2; ++row) {
+        for (float at : {0.3f, 0.6f}) {
+          World w;
+          Object* level = buildStartArt(w);
+          for (int col = 0; col < 4; ++col) {
+            scenes::ClientRig rig = scenes::buildClientRig(w, level, (col + row) % 4);
+            rig.root->transform().setLocalPosition({-1.65f + col * 1.1f, scenes::kClientStandY, -0.9f});
+            rig.anim->play(states[row][col], 0, at);
+            rig.anim->applyPose();
+          }
+          screen.display.attach(w);
+          w.frame(1.0f / 1000);
+          auto shot = screen.display.readScreen();
+          ASSERT_TRUE(shot);
+          shot->savePng(out + "moves_" + std::to_string(row) + "_" + std::to_string(int(at * 10)) + ".png");
+        }
       }
-      screen.display.attach(w);
-      w.frame(1.0f / 30);
-      auto shot = screen.display.readScreen();
-      ASSERT_TRUE(shot);
-      shot->savePng(out + "lineup.png");
 
       // Hands with nails of every shape, and the enlarged fingers.
       World h;
