@@ -80,7 +80,7 @@ def cuff(k):
     return s
 
 def hand_svg(k):
-    s = k['skin']; line = shade(s)
+    s = k['skin']; line = shade(s, 0.65, 0.7)
     fingers = [capsule(*FINGERS[i]) for i in range(1, 5)]
     thumb = capsule(*FINGERS[0], back=0.18)
     body = palm_path() + ' ' + thumb
@@ -131,7 +131,7 @@ def big_finger_path():
     return capsule((0, -0.3), 0, BIG_TIP + 0.3, BIG_FW, back=0, H=BIG_H, X=bx_)
 
 def finger_svg(k):
-    s = k['skin']; line = shade(s)
+    s = k['skin']; line = shade(s, 0.65, 0.7)
     B = lambda y: hy(y, BIG_H)
     b = path(big_finger_path(), 'url(#skin)', st(s, 36))
     for y, w in ((0.45, 0.22), (0.95, 0.26)):
