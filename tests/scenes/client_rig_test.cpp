@@ -333,6 +333,30 @@ TEST(ClientRigPictures, RenderTheStartScreenEveryClientAndTheHands) {
                           {k.width / 2, 0}, {0, k.height / 2}, {k.width - 1, k.height / 2}})
         EXPECT_GT(shot->getPixel(x, y).r, 40) << size << " " << x << "," << y;
     }
+    if (k.width == 1280) {
+      // Close-ups of each client, a pair of states side by side, rasterised for the zoom.
+      assets().clear();
+      assets().setScreenScale(k.height / 200.0f * 1.7f);
+      for (int c = 0; c < scenes::clientCount(); ++c) {
+        World w;
+        Object* level = buildStartArt(w);
+        w.find("Camera")->get<Camera>()->orthoSize = 0.6f;
+        w.find("Camera")->transform().setLocalPosition({0, 0.02f, -10});
+        const char* states[] = {"Happy_1", "Put_Hands"};
+        for (int i = 0; i < 2; ++i) {
+          scenes::ClientRig rig = scenes::buildClientRig(w, level, c);
+          rig.root->transform().setLocalPosition({-0.33f + 0.66f * i, -0.62f, -0.9f});
+          rig.anim->play(states[i], 0, 0.35f);
+          rig.anim->applyPose();
+        }
+        screen.display.attach(w);
+        w.frame(1.0f / 1000);
+        auto shot = screen.display.readScreen();
+        ASSERT_TRUE(shot);
+        shot->savePng(out + "closeup_" + std::to_string(c) + ".png");
+      }
+      assets().clear();
+    }
     if (k.width == 2520) {
       // Every client in its moves, in columns: the happy moves, then walking, idling and the hands.
       const char* states[2][4] = {{"Happy_0", "Happy_1", "Happy_2", "Happy_3"}, {"Walk", "Idle", "Put_Hand", "Up_Hand"}};

@@ -16,14 +16,20 @@ def shade(hexc, k=0.65, sat=1.0):
     r, g, b = colorsys.hls_to_rgb(hh, l * k, min(1, s * sat))
     return '#%02X%02X%02X' % (round(r * 255), round(g * 255), round(b * 255))
 
+def line_of(c):
+    """Outline colour of a fill. Yellows keep the plain channel darkening (golden brown, not olive)."""
+    h = c.lstrip('#'); r, g, b = (int(h[i:i + 2], 16) / 255 for i in (0, 2, 4))
+    hue = colorsys.rgb_to_hls(r, g, b)[0] * 360
+    return dark(c) if 35 <= hue <= 65 else shade(c, 0.65, 0.7)
+
 def st(c, w=SW):
-    return 'stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (shade(c, 0.65, 0.7), f(w))
+    return 'stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (line_of(c), f(w))
 
 # ---------------------------------------------------------------- the clients
 CLIENTS = [
     dict(skin='#FFE0C9', hair='#E8683F', cloth='#A8E0D1', trim='#21C4A8', acc='#FFB21E', style='wavy'),
     dict(skin='#E9BC92', hair='#3D3047', cloth='#D9B8EE', trim='#9B5CF0', acc='#FF5C93', style='bun'),
-    dict(skin='#B97A50', hair='#F7C95A', cloth='#FFD3A8', trim='#FFB21E', acc='#3F8CFF', style='bob'),
+    dict(skin='#B97A50', hair='#F7C95A', cloth='#A9CBF7', trim='#3F8CFF', acc='#FF5C93', style='bob'),
     dict(skin='#7C4B33', hair='#4A2C26', cloth='#F7B8CF', trim='#FF5C93', acc='#21C4A8', style='puffs'),
 ]
 
