@@ -97,11 +97,15 @@ def head(k):
 
 def eyes(k, mode):
     fx, fy = FACE_C
+    h = k['skin'].lstrip('#')
+    dark_skin = colorsys.rgb_to_hls(*(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4)))[1] < 0.45
     b = ''
     ey = fy + 10
     for side in (-1, 1):
         x = side * 88
         if mode == 'open':
+            if dark_skin:  # a soft light rim keeps the eyes readable on dark skin
+                b += ell(x, ey, 39, 49, '#FFFFFF', 'fill-opacity="0.55"')
             b += ell(x, ey, 31, 41, PLUM)
             b += circ(x + 10, ey - 15, 12, '#FFFFFF')
             b += circ(x - 9, ey + 14, 5.5, '#FFFFFF', 'fill-opacity="0.7"')
@@ -293,6 +297,24 @@ def forearm(k, side):
     b = '<rect x="-50" y="-50" width="100" height="%s" rx="50" fill="%s" %s/>\n' % (f(L + 90), s, st(s))
     return (-70, -70, 70, L + 60), b
 
+def open_hand(k, side):
+    """An open hand for waving and cheering, fingers spread away from the wrist."""
+    s = k['skin']
+    o = st(s)
+    inner = -side
+    b = ''
+    for a, ln in ((-24, 118), (-8, 132), (8, 130), (24, 114)):
+        t = math.radians(a * -inner)
+        x2, y2 = 150 * math.sin(t) * 0.9, 40 + ln * math.cos(t)
+        b += '<path d="M%s %s L%s %s" stroke="%s" stroke-width="%s" stroke-linecap="round"/>\n' % (
+            f(math.sin(t) * 20), f(60), f(x2 * 0.75), f(y2), shade(s, 0.65, 0.7), f(36 + 2 * SW))
+        b += '<path d="M%s %s L%s %s" stroke="%s" stroke-width="36" stroke-linecap="round"/>\n' % (
+            f(math.sin(t) * 20), f(60), f(x2 * 0.75), f(y2), s)
+    b += ell(inner * 56, 40, 24, 44, s, o + ' transform="rotate(%s %s 40)"' % (f(-inner * 45), f(inner * 56)))
+    b += ell(0, 62, 56, 52, s, o)
+    b += shine(-inner * 16, 50, 18, 10, 0.3)
+    return (-130, -40, 130, 200), b
+
 def hand(k, side, flat=False):
     """side -1: the screen-left hand (its thumb towards +x when hanging), +1 the other."""
     s = k['skin']
@@ -328,6 +350,7 @@ def write_parts(c, k):
         box, b = forearm(k, side); put_part(c, 'forearm_' + sfx, box, b)
         box, b = hand(k, side); put_part(c, 'hand_' + sfx, box, b)
         box, b = hand(k, side, True); put_part(c, 'hand_flat_' + sfx, box, b)
+        box, b = open_hand(k, side); put_part(c, 'hand_open_' + sfx, box, b)
 
 # ---------------------------------------------------------------- clips
 # Channels every clip keys, so no state leaves a stray pose behind for the next one (transitions snap).
@@ -383,7 +406,9 @@ class Clip:
                 keys = [[k[0]] + [round(v * hair_swing, 4) for v in k[1:]] for k in keys]
             tracks.append({'path': ch[0], 'property': ch[1], 'keys': keys})
         for p, rest in SPRITES.items():
-            keys = self.sprites.get(p, [[0, rest]])
+            keys = sorted(self.sprites.get(p, []), key=lambda k: k[0])
+            if not keys or keys[0][0] > 0:  # before its first key a track shows that key's picture
+                keys.insert(0, [0, rest])
             tracks.append({'path': p, 'property': 'sprite',
                            'keys': [[t, 'anim/client_%d/%s' % (c, n)] for t, n in keys]})
         out = '{\n  "length": %s,\n  "loop": %s,\n  "tracks": [\n' % (f(self.length), 'true' if self.loop else 'false')
@@ -469,6 +494,7 @@ def clips(k, tempo):
     c.key(T(0.5), {('Body', 'euler.z'): 3, ('Body/Head', 'euler.z'): 8, ('Body/Head/HairBack', 'euler.z'): -3})
     c.key(T(0.85), {('Body', 'euler.z'): 1, ('Body/Head', 'euler.z'): 4, ('Body/Head/HairBack', 'euler.z'): 0})
     to_put(c, T(0.9), L, (-30, 70, 10), (148, -22, -10))
+    c.sprite('Body/ArmR/ForearmR/HandR', 0, 'hand_r').sprite('Body/ArmR/ForearmR/HandR', T(0.12), 'hand_open_r')
     c.sprite('Body/Head/Face', 0, 'face_happy').sprite('Body/Head/Face', T(0.55), 'face_blink') \
      .sprite('Body/Head/Face', T(0.62), 'face_happy').sprite('Body/Head/Face', L - T(0.12), 'face')
     out['happy_1'] = c
@@ -488,6 +514,8 @@ def clips(k, tempo):
                     ('Body/Head/HairBack', 'euler.z'): -2})
     c.key(T(0.62), arms((-140, -20, -14)))
     c.key(T(0.4), {('Body/Head', 'euler.z'): -4}).key(T(0.65), {('Body/Head', 'euler.z'): 4})
+    for p, sfx in (('Body/ArmL/ForearmL/HandL', 'l'), ('Body/ArmR/ForearmR/HandR', 'r')):
+        c.sprite(p, 0, 'hand_' + sfx).sprite(p, T(0.2), 'hand_open_' + sfx)
     to_put(c, T(0.78), L, (-140, -20, -14))
     c.sprite('Body/Head/Face', 0, 'face_happy').sprite('Body/Head/Face', L - T(0.12), 'face')
     out['happy_2'] = c
