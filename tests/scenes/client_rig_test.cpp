@@ -230,19 +230,46 @@ TEST_F(ClientRigTest, StandsBehindTheTableAndRestsItsHandsOnIt) {
   }
 }
 
-// The same nail places fit every hand: each nail's pivot lies on its finger, inside the hand picture.
-TEST_F(ClientRigTest, NailPlacesLieInsideTheHandAndFingerPictures) {
+// The same nail places fit every hand: the skin of a finger lies under each nail's base across its
+// width, on every client's hand and enlarged finger (the pictures' pixels, not the tables they came from).
+TEST_F(ClientRigTest, NailPlacesSitOnTheFingersOfEveryHand) {
+  SpritePtr round = assets().sprite("game/nails/nail_0");
+  ASSERT_TRUE(round);
+  const float nailW = round->size().x, nailH = round->size().y;
   for (int c = 0; c < scenes::clientCount(); ++c) {
-    SCOPED_TRACE(c);
-    SpritePtr hand = assets().sprite("game/hand/hand_" + std::to_string(c));
-    SpritePtr finger = assets().sprite("game/hand/finger_" + std::to_string(c));
-    ASSERT_TRUE(hand && finger);
-    for (const scenes::NailPlace& n : scenes::kHandNails) {
-      EXPECT_LT(std::fabs(n.pos.x), 0.85f);
-      EXPECT_GT(n.pos.y, 0.3f);
-      EXPECT_LT(n.pos.y, 1.55f);
+    for (const char* kind : {"hand", "finger"}) {
+      SCOPED_TRACE(std::string(kind) + " " + std::to_string(c));
+      SpritePtr pic = assets().sprite(std::string("game/hand/") + kind + "_" + std::to_string(c));
+      ASSERT_TRUE(pic && pic->texture);
+      // Picture-local units (pivot at 0,0, y up) to a texture pixel; row 0 is the bottom one.
+      auto at = [&](Vec2 p) {
+        int px = int(pic->rect.x + pic->pivot.x * pic->rect.w + p.x * pic->pixelsPerUnit);
+        int py = int(pic->rect.y + pic->pivot.y * pic->rect.h + p.y * pic->pixelsPerUnit);
+        return pic->texture->getPixel(px, py);
+      };
+      const bool hand = std::string(kind) == "hand";
+      Color32 skin = at(hand ? Vec2{0.0f, 0.62f} : Vec2{0.0f, 1.2f});
+      ASSERT_EQ(skin.a, 255);
+      if (hand) EXPECT_NE(at({0.0f, 0.1f}), skin);  // the cuff at the wrist
+      std::vector<scenes::NailPlace> places(std::begin(scenes::kHandNails), std::end(scenes::kHandNails));
+      if (!hand) places = {scenes::kFingerNail};
+      for (size_t f = 0; f < places.size(); ++f) {
+        SCOPED_TRACE(f);
+        const scenes::NailPlace& n = places[f];
+        float a = n.rotation * 3.14159265f / 180;
+        Vec2 up{-std::sin(a), std::cos(a)}, side{std::cos(a), std::sin(a)};
+        for (float along : {0.08f, 0.4f}) {
+          for (float across : {-0.4f, 0.0f, 0.4f}) {
+            Vec2 p{n.pos.x + (up.x * along * nailH + side.x * across * nailW) * n.scale,
+                   n.pos.y + (up.y * along * nailH + side.y * across * nailW) * n.scale};
+            Color32 got = at(p);
+            EXPECT_EQ(got.a, 255) << along << " " << across;
+            EXPECT_LT(std::abs(got.r - skin.r) + std::abs(got.g - skin.g) + std::abs(got.b - skin.b), 90)
+                << along << " " << across;
+          }
+        }
+      }
     }
-    EXPECT_LT(scenes::kFingerNail.pos.y, 2.2f);
   }
   for (int s = 0; s < 9; ++s) {
     SCOPED_TRACE(s);

@@ -245,7 +245,7 @@ def front():
         b += path('M%s %s L%s %s' % (f(X(x + 0.05)), f(Y(y - 0.07)), f(X(x + 0.12)), f(Y(y))), 'none',
                   'stroke="#FFFFFF" stroke-opacity="0.35" stroke-width="14" stroke-linecap="round"')
     # sill
-    b += path(rr_path(X, Y, -WIN['x'] - 0.1, WIN['bottom'] - 0.07, WIN['x'] + 0.1, WIN['bottom'] + 0.01, 0.03), PEACH, so(PEACH))
+    b += path(rr_path(X, Y, -WIN['x'] - 0.1, WIN['bottom'] - 0.07, WIN['x'] + 0.1, WIN['bottom'] + 0.01, 0.03), 'url(#frame)', so(LILAC))
     b += curtains(X, Y) + valance(X, Y)
     for side in (-1, 1):
         ring = porthole(X, Y, side, PORTHOLE['r'] + 0.055) + ' ' + porthole(X, Y, side, PORTHOLE['r'])
@@ -273,7 +273,7 @@ def table():
     b += path('M%s %s L%s %s' % (f(X(-w / 2)), f(Y(-0.035)), f(X(w / 2)), f(Y(-0.035))), 'none',
               'stroke="#FFFFFF" stroke-opacity="0.8" stroke-width="18"')
     # rounded front lip
-    b += path(rr_path(X, Y, -w / 2 - 0.1, -TABLE_BAND - 0.065, w / 2 + 0.1, -TABLE_BAND + 0.005, 0.035), PEACH, so(PEACH))
+    b += path(rr_path(X, Y, -w / 2 - 0.1, -TABLE_BAND - 0.065, w / 2 + 0.1, -TABLE_BAND + 0.005, 0.035), 'url(#tlip)', so(PEACH))
     b += path(rr_path(X, Y, -w / 2 - 0.1, -h - 0.1, w / 2 + 0.1, -TABLE_BAND - 0.06, 0.0), 'url(#tfront)', so(front_y))
     # panels on the front face
     x = -2.4
@@ -284,7 +284,8 @@ def table():
         x += 0.6
     b += path('M%s %s L%s %s' % (f(X(-w / 2)), f(Y(-TABLE_BAND - 0.085)), f(X(w / 2)), f(Y(-TABLE_BAND - 0.085))), 'none',
               'stroke="#FFFFFF" stroke-opacity="0.45" stroke-width="12"')
-    return svg(w * 1000, h * 1000, b, vgrad('ttop', '#FFF8EF', '#FFE6CC') + vgrad('tfront', '#E6CDF5', LILAC))
+    return svg(w * 1000, h * 1000, b, vgrad('ttop', '#FFF8EF', '#FFE6CC') + vgrad('tfront', '#E6CDF5', LILAC) +
+               vgrad('tlip', '#FFE9D2', PEACH))
 
 # Table decorations: small things standing on the table top, clear of the arrows and the client.
 def deco_plant():
