@@ -271,18 +271,21 @@ TEST_F(ClientRigTest, NailPlacesSitOnTheFingersOfEveryHand) {
       }
     }
   }
+}
+
+// Each shape's base keeps the colour layer's pixel grid, its shine covers the same area, and on the
+// enlarged finger the nail's tip rests on the screen with the finger's bottom below it.
+TEST_F(ClientRigTest, EveryNailShapeFitsTheColourLayerAndTheScreen) {
   for (int s = 0; s < 9; ++s) {
     SCOPED_TRACE(s);
     SpritePtr base = assets().sprite("game/nails/nail_" + std::to_string(s));
     SpritePtr shine = assets().sprite("game/nails/nail_" + std::to_string(s) + "_shine");
     ASSERT_TRUE(base && shine);
     ASSERT_TRUE(assets().sprite("game/nails/nail_" + std::to_string(s) + "_icon"));
-    // The colour layer is made at the base's pixel size with 640 px per unit: the base keeps that grid.
     EXPECT_EQ(base->rect.w, 288);
     EXPECT_NEAR(base->pixelsPerUnit, 640, 0.01f);
     EXPECT_NEAR(shine->size().x, base->size().x, 0.01f);
     EXPECT_NEAR(shine->size().y, base->size().y, 0.01f);
-    // The enlarged nail's tip stays on the screen and the finger's bottom below it.
     float k = scenes::kShapeFingerScale[s], y = scenes::kShapeFingerPosY[s];
     float nailTop = y + k * (scenes::kFingerNail.pos.y + base->size().y * scenes::kFingerNail.scale);
     EXPECT_LT(y, -1.0f);
