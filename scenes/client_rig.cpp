@@ -20,7 +20,7 @@ constexpr int kClients = 4;
 constexpr float kHeadY = 0.50f;
 constexpr float kTorsoY = -0.06f;
 constexpr float kShoulderX = 0.165f, kShoulderY = 0.47f;
-constexpr float kUpperLen = 0.21f, kForeLen = 0.19f;
+constexpr float kUpperLen = 0.19f, kForeLen = 0.17f;
 
 // Draw order by small z steps (nearer the viewer is more negative): hair behind the head, the head
 // behind the torso so the neck tucks under the collar, the arms in front of the torso, the forearm behind

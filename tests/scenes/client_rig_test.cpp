@@ -230,32 +230,62 @@ TEST_F(ClientRigTest, StandsBehindTheTableAndRestsItsHandsOnIt) {
   }
 }
 
-// The same nail places fit every hand: each nail's pivot lies on its finger, inside the hand picture.
-TEST_F(ClientRigTest, NailPlacesLieInsideTheHandAndFingerPictures) {
+// The same nail places fit every hand: the skin of a finger lies under each nail's base across its
+// width, on every client's hand and enlarged finger (the pictures' pixels, not the tables they came from).
+TEST_F(ClientRigTest, NailPlacesSitOnTheFingersOfEveryHand) {
+  SpritePtr round = assets().sprite("game/nails/nail_0");
+  ASSERT_TRUE(round);
+  const float nailW = round->size().x, nailH = round->size().y;
   for (int c = 0; c < scenes::clientCount(); ++c) {
-    SCOPED_TRACE(c);
-    SpritePtr hand = assets().sprite("game/hand/hand_" + std::to_string(c));
-    SpritePtr finger = assets().sprite("game/hand/finger_" + std::to_string(c));
-    ASSERT_TRUE(hand && finger);
-    for (const scenes::NailPlace& n : scenes::kHandNails) {
-      EXPECT_LT(std::fabs(n.pos.x), 0.85f);
-      EXPECT_GT(n.pos.y, 0.3f);
-      EXPECT_LT(n.pos.y, 1.55f);
+    for (const char* kind : {"hand", "finger"}) {
+      SCOPED_TRACE(std::string(kind) + " " + std::to_string(c));
+      SpritePtr pic = assets().sprite(std::string("game/hand/") + kind + "_" + std::to_string(c));
+      ASSERT_TRUE(pic && pic->texture);
+      // Picture-local units (pivot at 0,0, y up) to a texture pixel; row 0 is the bottom one.
+      auto at = [&](Vec2 p) {
+        int px = int(pic->rect.x + pic->pivot.x * pic->rect.w + p.x * pic->pixelsPerUnit);
+        int py = int(pic->rect.y + pic->pivot.y * pic->rect.h + p.y * pic->pixelsPerUnit);
+        return pic->texture->getPixel(px, py);
+      };
+      const bool hand = std::string(kind) == "hand";
+      Color32 skin = at(hand ? Vec2{0.0f, 0.62f} : Vec2{0.0f, 1.2f});
+      ASSERT_EQ(skin.a, 255);
+      if (hand) EXPECT_NE(at({0.0f, 0.1f}), skin);  // the cuff at the wrist
+      std::vector<scenes::NailPlace> places(std::begin(scenes::kHandNails), std::end(scenes::kHandNails));
+      if (!hand) places = {scenes::kFingerNail};
+      for (size_t f = 0; f < places.size(); ++f) {
+        SCOPED_TRACE(f);
+        const scenes::NailPlace& n = places[f];
+        float a = n.rotation * 3.14159265f / 180;
+        Vec2 up{-std::sin(a), std::cos(a)}, side{std::cos(a), std::sin(a)};
+        for (float along : {0.08f, 0.4f}) {
+          for (float across : {-0.4f, 0.0f, 0.4f}) {
+            Vec2 p{n.pos.x + (up.x * along * nailH + side.x * across * nailW) * n.scale,
+                   n.pos.y + (up.y * along * nailH + side.y * across * nailW) * n.scale};
+            Color32 got = at(p);
+            EXPECT_EQ(got.a, 255) << along << " " << across;
+            EXPECT_LT(std::abs(got.r - skin.r) + std::abs(got.g - skin.g) + std::abs(got.b - skin.b), 90)
+                << along << " " << across;
+          }
+        }
+      }
     }
-    EXPECT_LT(scenes::kFingerNail.pos.y, 2.2f);
   }
+}
+
+// Each shape's base keeps the colour layer's pixel grid, its shine covers the same area, and on the
+// enlarged finger the nail's tip rests on the screen with the finger's bottom below it.
+TEST_F(ClientRigTest, EveryNailShapeFitsTheColourLayerAndTheScreen) {
   for (int s = 0; s < 9; ++s) {
     SCOPED_TRACE(s);
     SpritePtr base = assets().sprite("game/nails/nail_" + std::to_string(s));
     SpritePtr shine = assets().sprite("game/nails/nail_" + std::to_string(s) + "_shine");
     ASSERT_TRUE(base && shine);
     ASSERT_TRUE(assets().sprite("game/nails/nail_" + std::to_string(s) + "_icon"));
-    // The colour layer is made at the base's pixel size with 640 px per unit: the base keeps that grid.
     EXPECT_EQ(base->rect.w, 288);
     EXPECT_NEAR(base->pixelsPerUnit, 640, 0.01f);
     EXPECT_NEAR(shine->size().x, base->size().x, 0.01f);
     EXPECT_NEAR(shine->size().y, base->size().y, 0.01f);
-    // The enlarged nail's tip stays on the screen and the finger's bottom below it.
     float k = scenes::kShapeFingerScale[s], y = scenes::kShapeFingerPosY[s];
     float nailTop = y + k * (scenes::kFingerNail.pos.y + base->size().y * scenes::kFingerNail.scale);
     EXPECT_LT(y, -1.0f);
@@ -333,22 +363,50 @@ TEST(ClientRigPictures, RenderTheStartScreenEveryClientAndTheHands) {
                           {k.width / 2, 0}, {0, k.height / 2}, {k.width - 1, k.height / 2}})
         EXPECT_GT(shot->getPixel(x, y).r, 40) << size << " " << x << "," << y;
     }
-    if (k.width == 2520) {
-      // Every client in a different move, in columns.
-      World w;
-      Object* level = buildStartArt(w);
-      const char* states[] = {"Happy_0", "Happy_1", "Happy_2", "Happy_3", "Walk", "Idle", "Put_Hands", "Put_Hand"};
-      for (int col = 0; col < 8; ++col) {
-        scenes::ClientRig rig = scenes::buildClientRig(w, level, col % 4);
-        rig.root->transform().setLocalPosition({-2.0f + col * 0.57f, scenes::kClientStandY, -0.9f});
-        rig.anim->play(states[col], 0, 0.4f);
-        rig.anim->applyPose();
+    if (k.width == 1280) {
+      // Close-ups of each client, a pair of states side by side, rasterised for the zoom.
+      assets().clear();
+      assets().setScreenScale(k.height / 200.0f * 1.7f);
+      for (int c = 0; c < scenes::clientCount(); ++c) {
+        World w;
+        Object* level = buildStartArt(w);
+        w.find("Camera")->get<Camera>()->orthoSize = 0.6f;
+        w.find("Camera")->transform().setLocalPosition({0, 0.02f, -10});
+        const char* states[] = {"Happy_1", "Put_Hands"};
+        for (int i = 0; i < 2; ++i) {
+          scenes::ClientRig rig = scenes::buildClientRig(w, level, c);
+          rig.root->transform().setLocalPosition({-0.33f + 0.66f * i, -0.62f, -0.9f});
+          rig.anim->play(states[i], 0, 0.35f);
+          rig.anim->applyPose();
+        }
+        screen.display.attach(w);
+        w.frame(1.0f / 1000);
+        auto shot = screen.display.readScreen();
+        ASSERT_TRUE(shot);
+        shot->savePng(out + "closeup_" + std::to_string(c) + ".png");
       }
-      screen.display.attach(w);
-      w.frame(1.0f / 30);
-      auto shot = screen.display.readScreen();
-      ASSERT_TRUE(shot);
-      shot->savePng(out + "lineup.png");
+      assets().clear();
+    }
+    if (k.width == 2520) {
+      // Every client in its moves, in columns: the happy moves, then walking, idling and the hands.
+      const char* states[2][4] = {{"Happy_0", "Happy_1", "Happy_2", "Happy_3"}, {"Walk", "Idle", "Put_Hand", "Up_Hand"}};
+      for (int row = 0; row < 2; ++row) {
+        for (float at : {0.3f, 0.6f}) {
+          World w;
+          Object* level = buildStartArt(w);
+          for (int col = 0; col < 4; ++col) {
+            scenes::ClientRig rig = scenes::buildClientRig(w, level, (col + row) % 4);
+            rig.root->transform().setLocalPosition({-1.65f + col * 1.1f, scenes::kClientStandY, -0.9f});
+            rig.anim->play(states[row][col], 0, at);
+            rig.anim->applyPose();
+          }
+          screen.display.attach(w);
+          w.frame(1.0f / 1000);
+          auto shot = screen.display.readScreen();
+          ASSERT_TRUE(shot);
+          shot->savePng(out + "moves_" + std::to_string(row) + "_" + std::to_string(int(at * 10)) + ".png");
+        }
+      }
 
       // Hands with nails of every shape, and the enlarged fingers.
       World h;
