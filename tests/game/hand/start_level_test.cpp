@@ -136,12 +136,14 @@ TEST_F(StartLevelTest, AlbumButtonAndGiftCalendarFollowWhatTheyAnswer) {
   C_MG_Start::seams().albomCheckImage = [] { return true; };
   C_MG_Start::seams().giftCheckDone = [] { return true; };
   C_MG_Start::seams().giftActivWindow = [&](bool) { ++opened; };
+  C_MG_Start::seams().giftButtonDue = [] { return true; };
   run(1.1f);
   EXPECT_EQ(opened, 1);  // the calendar opens instead of the HUD
   EXPECT_FALSE(buttonShown(E_Button::settings));
   EXPECT_FALSE(unlocked());
   start->f_CloseGift();  // the calendar closed
   EXPECT_TRUE(buttonShown(E_Button::albom));
+  EXPECT_TRUE(buttonShown(E_Button::gift));
   EXPECT_TRUE(unlocked());
   C_GameManenger::f_ChoiseLevel(E_Levels::start);
   run(3.5f);
