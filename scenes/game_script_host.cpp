@@ -22,10 +22,15 @@ using namespace salon;
 namespace scenes {
 namespace {
 
+// Among siblings of the same name (the start level's clients) the path names the one shown.
 Object* findShown(const std::string& path) {
   World* w = World::current();
   Object* o = w ? w->find(path) : nullptr;
-  return o && o->activeInHierarchy() ? o : nullptr;
+  if (!o || o->activeInHierarchy()) return o;
+  if (Object* parent = o->parent())
+    for (Transform* t : parent->transform().children())
+      if (t->object().name() == o->name() && t->object().activeInHierarchy()) return &t->object();
+  return nullptr;
 }
 
 Vec3 centreOf(Object* o) {
