@@ -88,16 +88,17 @@ template <class Tool>
 Tool* toolBase(World& w, Object* parent, const std::string& name, Vec2 slot, Vec2 size, Vec2 offset,
                Vec2 shadowAt, float shadowWidth) {
   Object* place = node(w, parent, name, {slot.x, slot.y, kToolZ});
-  Object* shadow = node(w, place, "Shadow", {shadowAt.x, shadowAt.y, 0.02f});
+  Object* tool = node(w, place, "Tool");
+  auto* t = tool->add<Tool>();
+  t->mt_trans = node(w, tool, "Art");
+  // Pops in and wobbles with the tool's pictures; hidden while the tool is held.
+  Object* shadow = node(w, t->mt_trans, "Shadow", {shadowAt.x, shadowAt.y, 0.02f});
   auto* sr = shadow->add<SpriteRenderer>();
   sr->sprite = assets().sprite("game/ui/shadow");
   if (sr->sprite) {
     float s = shadowWidth / sr->sprite->size().x;
     shadow->transform().setLocalScale({s, s, 1});
   }
-  Object* tool = node(w, place, "Tool");
-  auto* t = tool->add<Tool>();
-  t->mt_trans = node(w, tool, "Art");
   t->mc_collider = area(tool, size, offset);
   t->mg_shadow = shadow;
   t->mt_ray = node(w, tool, "Ray", {0, -0.1f, 0});
@@ -332,14 +333,14 @@ C_ClickScale* bottle(World& w, Object* parent, int i, float x) {
 void props(World& w, Object* root) {
   Object* p = node(w, root, "Props", {0, 0, kPropsZ});
 
-  Object* lack = node(w, p, "Lack", {0, 0.585f, 0});
+  Object* lack = node(w, p, "Lack", {0, 0.565f, 0});
   picture(w, lack, "Stand", "props/lack_stand", {0, 0, 0.01f});
   area(lack, {0.66f, 0.08f}, {0, 0.02f});
   auto* lt = lack->add<C_LackTable>();
   const float xs[] = {-0.24f, -0.12f, 0, 0.12f, 0.24f};
   for (int i = 0; i < 5; ++i) lt->c_click.push_back(bottle(w, lack, i, xs[i]));
 
-  Object* lamp = node(w, p, "Lamp", {-0.7f, 0.58f, 0});
+  Object* lamp = node(w, p, "Lamp", {-0.7f, 0.56f, 0});
   picture(w, lamp, "Body", "props/lamp");
   auto* light = picture(w, lamp, "Light", "props/lamp_light_off", {0, 0.085f, -0.01f});
   area(lamp, {0.5f, 0.3f}, {0, 0.15f});
@@ -347,13 +348,14 @@ void props(World& w, Object* root) {
   lampTable->ms_light = light;
   lampTable->ms_spriteLight = {assets().sprite("game/props/lamp_light_off"), assets().sprite("game/props/lamp_light_on")};
 
-  Object* fan = node(w, p, "Fan", {0.72f, 0.58f, 0});
+  Object* fan = node(w, p, "Fan", {0.72f, 0.56f, 0});
   picture(w, fan, "Body", "props/fan_body");
-  area(fan, {0.36f, 0.42f}, {0, 0.21f});
+  area(fan, {0.32f, 0.4f}, {0, 0.2f});
   auto* ft = fan->add<C_FanTable>();
   // The head turns about its vertical axis; it is drawn with a little perspective so the side turning
   // away looks farther.
-  Object* head = node(w, fan, "Head", {0, 0.28f, -0.01f});
+  Object* head = node(w, fan, "Head", {0, 0.25f, -0.01f});
+  head->transform().setLocalScale({0.85f, 0.85f, 1});
   head->add<Perspective>()->distance = 1.2f;
   picture(w, head, "Cage", "props/fan_head");
   Object* blades = node(w, head, "Blades", {0, 0, -0.005f});
@@ -366,6 +368,7 @@ void props(World& w, Object* root) {
 }
 
 void table(World& w, Object* root) {
+  picture(w, root, "Wall", "care/wall", {0, 1, kTableZ + 1});
   picture(w, root, "Table", "care/table", {0, 0.62f, kTableZ});
   picture(w, root, "Towel", "care/towel", {0, -1.02f, kTableZ - 0.5f});
 }

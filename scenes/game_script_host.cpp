@@ -79,6 +79,13 @@ std::optional<Vec2> GameScriptHost::screenPoint(const std::string& path) {
   return cam->worldToScreen(centreOf(o));
 }
 
+std::optional<Vec2> GameScriptHost::screenPoint(const std::string& path, Vec2 offset) {
+  Object* o = findShown(path);
+  Camera* cam = C_UI::f_GetCamera();
+  if (!o || !cam) return std::nullopt;
+  return cam->worldToScreen(centreOf(o) + Vec3{offset.x, offset.y, 0});
+}
+
 bool GameScriptHost::visible(const std::string& path) { return findShown(path) != nullptr; }
 
 bool GameScriptHost::screenshot(const std::string& path) {

@@ -18,6 +18,7 @@ class GameScriptHost : public eng::ScriptHost {
  public:
   void touch(eng::TouchPhase phase, eng::Vec2 screenPixel) override;
   std::optional<eng::Vec2> screenPoint(const std::string& objectPath) override;
+  std::optional<eng::Vec2> screenPoint(const std::string& objectPath, eng::Vec2 worldOffset) override;
   bool visible(const std::string& objectPath) override;
   bool screenshot(const std::string& path) override;
   bool dump(const std::string& path) override;

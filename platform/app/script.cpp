@@ -90,6 +90,26 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
       if (!phase || !toFloat(w[2], c.point.x) || !toFloat(w[3], c.point.y))
         return bad("expected 'touch began|moved|stationary|ended|cancelled X Y'");
       c.phase = *phase;
+    } else if (op == "press") {
+      c.kind = ScriptCommand::press;
+      if (w.size() != 2) return bad("expected 'press OBJECT'");
+      c.args = {w[1]};
+    } else if (op == "move") {
+      c.kind = ScriptCommand::move;
+      c.frames = 20;
+      size_t n = w.size();
+      bool by = n >= 5 && w[n - 3] == "by";
+      if (by && (!toFloat(w[n - 2], c.point.x) || !toFloat(w[n - 1], c.point.y))) n = 0;
+      if (by) n -= 3;
+      if (n < 2 || n > 3 || (n == 3 && !toInt(w[2], c.frames, 1, 100000)))
+        return bad("expected 'move OBJECT [FRAMES] [by DX DY]'");
+      c.args = {w[1]};
+    } else if (op == "hold") {
+      c.kind = ScriptCommand::hold;
+      if (w.size() != 2 || !toInt(w[1], c.frames, 0, 10000000)) return bad("expected 'hold FRAMES'");
+    } else if (op == "release") {
+      c.kind = ScriptCommand::release;
+      if (w.size() != 1) return bad("expected 'release'");
     } else if (op == "screenshot" || op == "dump") {
       c.kind = op == "dump" ? ScriptCommand::dump : ScriptCommand::screenshot;
       if (w.size() != 2) return bad("expected '" + op + " PATH'");
@@ -206,6 +226,35 @@ bool Script::step(ScriptHost& host) {
         break;
       case ScriptCommand::log:
         logInfo("script:%s", c.args[0].c_str());
+        break;
+      case ScriptCommand::press: {
+        if (held_) return fail(c, "a finger is already pressed");
+        auto p = host.screenPoint(c.args[0]);
+        if (!p) return fail(c, "no shown object '" + c.args[0] + "' to press");
+        host.touch(TouchPhase::began, *p);
+        held_ = true;
+        heldAt_ = *p;
+        touched = true;
+        break;
+      }
+      case ScriptCommand::move: {
+        if (!held_) return fail(c, "no pressed finger to move");
+        auto b = host.screenPoint(c.args[0], c.point);
+        if (!b) return fail(c, "no shown object '" + c.args[0] + "' to move to");
+        for (int i = 1; i <= c.frames; ++i)
+          pending_.push_back({frame_ + i, TouchPhase::moved, heldAt_ + (*b - heldAt_) * (float(i) / float(c.frames))});
+        heldAt_ = *b;
+        break;
+      }
+      case ScriptCommand::hold:
+        if (!held_) return fail(c, "no pressed finger to hold");
+        waitUntil_ = frame_ + c.frames;
+        break;
+      case ScriptCommand::release:
+        if (!held_) return fail(c, "no pressed finger to release");
+        host.touch(TouchPhase::ended, heldAt_);
+        held_ = false;
+        touched = true;
         break;
       case ScriptCommand::quit:
         quit_ = true;
