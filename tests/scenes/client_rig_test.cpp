@@ -376,7 +376,7 @@ TEST(ClientRigPictures, RenderTheStartScreenEveryClientAndTheHands) {
         for (int i = 0; i < 2; ++i) {
           scenes::ClientRig rig = scenes::buildClientRig(w, level, c);
           rig.root->transform().setLocalPosition({-0.33f + 0.66f * i, -0.62f, -0.9f});
-          rig.anim->play(states[i], 0, 0.35f);
+          rig.anim->play(states[i], 0, i ? 0.66f : 0.35f);  // Put_Hands blinks at 0.65
           rig.anim->applyPose();
         }
         screen.display.attach(w);

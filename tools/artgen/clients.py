@@ -298,22 +298,24 @@ def forearm(k, side):
     return (-70, -70, 70, L + 60), b
 
 def open_hand(k, side):
-    """An open hand for waving and cheering, fingers spread away from the wrist."""
+    """An open hand for waving and cheering, fingers spread away from the wrist: one silhouette, drawn as
+    an outline pass under a fill pass so the fingers join the palm without seams."""
     s = k['skin']
-    o = st(s)
+    line = line_of(s)
     inner = -side
-    b = ''
-    for a, ln in ((-24, 118), (-8, 132), (8, 130), (24, 114)):
+    strokes = []
+    for a, ln in ((-40, 120), (-14, 140), (12, 138), (36, 118)):
         t = math.radians(a * -inner)
-        x2, y2 = 150 * math.sin(t) * 0.9, 40 + ln * math.cos(t)
-        b += '<path d="M%s %s L%s %s" stroke="%s" stroke-width="%s" stroke-linecap="round"/>\n' % (
-            f(math.sin(t) * 20), f(60), f(x2 * 0.75), f(y2), shade(s, 0.65, 0.7), f(36 + 2 * SW))
-        b += '<path d="M%s %s L%s %s" stroke="%s" stroke-width="36" stroke-linecap="round"/>\n' % (
-            f(math.sin(t) * 20), f(60), f(x2 * 0.75), f(y2), s)
-    b += ell(inner * 56, 40, 24, 44, s, o + ' transform="rotate(%s %s 40)"' % (f(-inner * 45), f(inner * 56)))
-    b += ell(0, 62, 56, 52, s, o)
-    b += shine(-inner * 16, 50, 18, 10, 0.3)
-    return (-130, -40, 130, 200), b
+        strokes.append((math.sin(t) * 22, 62, math.sin(t) * ln, 62 + math.cos(t) * ln))
+    thumb = (inner * 30, 50, inner * 96, 14)
+    out = ''
+    for w, col in ((34 + 2 * SW, line), (34, s)):
+        for x0, y0, x1, y1 in strokes + [thumb]:
+            out += '<path d="M%s %s L%s %s" stroke="%s" stroke-width="%s" stroke-linecap="round"/>\n' % (
+                f(x0), f(y0), f(x1), f(y1), col, f(w))
+        out += ell(0, 64, 54 + (SW if col == line else 0), 50 + (SW if col == line else 0), col)
+    out += shine(-inner * 16, 52, 18, 10, 0.3)
+    return (-170, -60, 170, 260), out
 
 def hand(k, side, flat=False):
     """side -1: the screen-left hand (its thumb towards +x when hanging), +1 the other."""
