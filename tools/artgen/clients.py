@@ -48,7 +48,10 @@ def part_svg(box, body, defs=''):
     return svg(w, h, '<g transform="translate(%s %s)">\n%s</g>\n' % (f(-x0), f(-y0), body), defs), (w / 1000, h / 1000), \
         (-x0 / w, y1 / h)
 
+PAD = 40  # clear border around every part, so no edge pixel is cut even at the smallest raster
+
 def put_part(c, name, box, body, defs=''):
+    box = (box[0] - PAD, box[1] - PAD, box[2] + PAD, box[3] + PAD)
     text, size, pivot = part_svg(box, body, defs)
     put(os.path.join(ANIM, 'client_%d' % c), name, text, size, pivot)
 
@@ -153,7 +156,7 @@ def face(k, mode):
         b += path('M-28 %s Q0 %s 28 %s' % (f(fy - 2), f(fy - 18), f(fy - 2)), 'none', 'stroke="%s" stroke-width="14"' % g)
         b += path('M%s %s L%s %s M%s %s L%s %s' % (f(-158), f(fy - 4), f(-210), f(fy - 14), f(158), f(fy - 4), f(210), f(fy - 14)),
                   'none', 'stroke="%s" stroke-width="14" stroke-linecap="round"' % g)
-    return (-250, -430, 250, -140), b
+    return (-250, -430, 250, -70), b
 
 def flower(cx, cy, r, col):
     b = ''
