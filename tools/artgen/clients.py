@@ -6,7 +6,7 @@ import colorsys
 ANIM = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'anim')
 PLUM = '#4A3358'      # eyes: the darkest colour of a character, never black
 MOUTH = '#A8405E'
-SW = 26               # outline of the rig parts, 2.6 px at 100 px per unit
+SW = 30               # outline of the rig parts, 3 px at 100 px per unit
 
 def shade(hexc, k=0.65, sat=1.0):
     """Outline colour: the fill darkened by about 35 % in lightness, keeping its hue, so pale fills stay warm
@@ -93,6 +93,7 @@ def head(k):
     for side in (-1, 1):
         b += circ(side * (rx - 6), fy + 10, 44, s, st(s))
         b += circ(side * (rx - 2), fy + 10, 18, shade(s, 0.88))
+    b += ell(0, -95, 70, 26, shade(s, 0.78, 0.7), 'fill-opacity="0.6"')  # shadow under the chin
     b += ell(fx, fy, rx, ry, 'url(#skin)', st(s))
     b += shine(fx - 95, fy - 110, 55, 26, 0.3, -25)
     defs = vgrad('skin', light(s, 0.12), s)
