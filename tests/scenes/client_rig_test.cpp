@@ -313,7 +313,7 @@ TEST_F(ClientRigTest, NoPictureIsCutOffAtItsEdges) {
   }
   for (int s = 0; s < 9; ++s)
     for (const char* sfx : {"", "_shine", "_icon"}) cases.push_back({"game/nails/nail_" + std::to_string(s) + sfx, true});
-  for (const char* p : {"cloud_0", "cloud_1", "cloud_2", "sun", "sun_ray", "plant", "bottles"})
+  for (const char* p : {"cloud_0", "cloud_1", "cloud_2", "sun", "sun_ray", "plant", "bottles", "towels", "vase"})
     cases.push_back({std::string("game/start/") + p, true});
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
