@@ -341,18 +341,18 @@ def deco_towels():
     return svg(w * 1000, h * 1000, b), (w, h)
 
 def deco_vase():
-    w, h = 0.3, 0.34
+    w, h = 0.3, 0.3
     X = lambda x: (x + w / 2) * 1000
     Y = lambda y: (h - 0.02 - y) * 1000
     b = ''
-    for (x, y), col in zip(((-0.06, 0.2), (0.0, 0.235), (0.065, 0.19)), ('#FFB21E', '#FF8DB4', '#9B5CF0')):
+    for (x, y), col in zip(((-0.058, 0.17), (0.0, 0.2), (0.062, 0.16)), ('#FFB21E', '#FF8DB4', '#9B5CF0')):
         b += path('M%s %s Q%s %s %s %s' % (f(X(0)), f(Y(0.08)), f(X(x * 0.4)), f(Y(y * 0.7)), f(X(x)), f(Y(y))), 'none',
                   'stroke="#6FBF98" stroke-width="16" stroke-linecap="round"')
         for i in range(5):
             a = math.radians(i * 72 - 90)
             b += circ(X(x + 0.022 * math.cos(a)), Y(y - 0.022 * math.sin(a)), 17, light(col, 0.2), so(col, 12))
         b += circ(X(x), Y(y), 12, '#FFE08A')
-    vase = rpoly([(X(-0.04), Y(0.11)), (X(0.04), Y(0.11)), (X(0.065), Y(0.04)), (X(0.05), Y(0.0)), (X(-0.05), Y(0.0)),
+    vase = rpoly([(X(-0.04), Y(0.11)), (X(0.04), Y(0.11)), (X(0.065), Y(0.045)), (X(0.05), Y(0.01)), (X(-0.05), Y(0.01)),
                   (X(-0.065), Y(0.04))], [12, 12, 30, 14, 14, 30])
     b += path(vase, 'url(#vase)', so('#A8E0D1', 24))
     b += shine(X(-0.025), Y(0.05), 10, 20, 0.5)
@@ -375,5 +375,5 @@ _t, _s = deco_vase(); put('start', 'vase', _t, _s, (0.5, 0))
 START_DECOR = [('game/start/plant', (-1.02, TABLE_TOP_Y - 0.07, -0.55)),
                ('game/start/bottles', (1.0, TABLE_TOP_Y - 0.07, -0.55)),
                # seen on wide screens only, below the arrow buttons
-               ('game/start/towels', (-1.62, TABLE_TOP_Y - 0.07, -0.55)),
-               ('game/start/vase', (1.62, TABLE_TOP_Y - 0.07, -0.55))]
+               ('game/start/towels', (-1.55, TABLE_TOP_Y - 0.07, -0.55)),
+               ('game/start/vase', (1.55, TABLE_TOP_Y - 0.07, -0.55))]
