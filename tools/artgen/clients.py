@@ -456,6 +456,9 @@ def clips(k, tempo):
     c.key(0, {('Body/Head/HairBack', 'euler.z'): 0}).key(T(1.7), {('Body/Head/HairBack', 'euler.z'): -1.5}) \
      .key(T(4), {('Body/Head/HairBack', 'euler.z'): 0})
     c.key(0, arms(ARM_REST)).key(T(2), arms((-9, 10, 4))).key(T(4), arms(ARM_REST))
+    # a slow weight shift from one foot to the other
+    c.key(0, {('Body', 'euler.z'): 0}).key(T(1.2), {('Body', 'euler.z'): 1.2}).key(T(3), {('Body', 'euler.z'): -1}) \
+     .key(T(4), {('Body', 'euler.z'): 0})
     c.sprite('Body/Head/Face', 0, 'face').sprite('Body/Head/Face', T(2.6), 'face_blink').sprite('Body/Head/Face', T(2.73), 'face')
     out['idle'] = c
 
@@ -565,6 +568,10 @@ def clips(k, tempo):
                      ('Body/ArmR', 'position.y'): SHOULDER[1] + (0.004 if up else 0),
                      ('Body/Head', 'euler.z'): 3 if up else 0})
     c.key(0, arms(ARM_PUT)).key(T(1.7), arms((ARM_PUT[0] - 1, ARM_PUT[1] + 1, ARM_PUT[2]))).key(T(3.4), arms(ARM_PUT))
+    # the right hand taps the table twice, waiting for the manicure
+    hr = ('Body/ArmR/ForearmR/HandR', 'euler.z')
+    for t, v in ((0.6, 0), (0.72, 9), (0.84, 0), (0.96, 9), (1.1, 0)):
+        c.key(T(t), {hr: -ARM_PUT[2] + v})
     for p in ('Body/ArmL/ForearmL/HandL', 'Body/ArmR/ForearmR/HandR'):
         c.sprite(p, 0, 'hand_flat_' + p[-1].lower())
     c.sprite('Body/Head/Face', 0, 'face').sprite('Body/Head/Face', T(2.2), 'face_blink').sprite('Body/Head/Face', T(2.33), 'face')
