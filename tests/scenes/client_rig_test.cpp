@@ -295,6 +295,44 @@ TEST_F(ClientRigTest, EveryNailShapeFitsTheColourLayerAndTheScreen) {
   }
 }
 
+// Nothing is cut off: every part, hand and small picture keeps a transparent border inside its canvas
+// (the hand pictures and fingers only at the sides and the top; their bottom is under the screen's edge).
+TEST_F(ClientRigTest, NoPictureIsCutOffAtItsEdges) {
+  struct Case {
+    std::string name;
+    bool bottom;  // the bottom row must be clear too
+  };
+  std::vector<Case> cases;
+  const char* parts[] = {"head",  "face",   "face_blink", "face_happy", "hair_back",   "hair_front",  "torso",
+                         "arm_l", "arm_r",  "forearm_l",  "forearm_r",  "hand_l",      "hand_r",      "hand_flat_l",
+                         "hand_flat_r", "hand_open_l", "hand_open_r"};
+  for (int c = 0; c < scenes::clientCount(); ++c) {
+    for (const char* p : parts) cases.push_back({"anim/client_" + std::to_string(c) + "/" + p, true});
+    cases.push_back({"game/hand/hand_" + std::to_string(c), false});
+    cases.push_back({"game/hand/finger_" + std::to_string(c), false});
+  }
+  for (int s = 0; s < 9; ++s)
+    for (const char* sfx : {"", "_shine", "_icon"}) cases.push_back({"game/nails/nail_" + std::to_string(s) + sfx, true});
+  for (const char* p : {"cloud_0", "cloud_1", "cloud_2", "sun", "sun_ray", "plant", "bottles", "towels", "vase"})
+    cases.push_back({std::string("game/start/") + p, true});
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    SpritePtr sp = assets().sprite(k.name);
+    ASSERT_TRUE(sp && sp->texture);
+    const IntRect& r = sp->rect;
+    int worst = 0;
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      worst = std::max(worst, int(sp->texture->getPixel(x, r.y + r.h - 1).a));
+      if (k.bottom) worst = std::max(worst, int(sp->texture->getPixel(x, r.y).a));
+    }
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      worst = std::max(worst, int(sp->texture->getPixel(r.x, y).a));
+      worst = std::max(worst, int(sp->texture->getPixel(r.x + r.w - 1, y).a));
+    }
+    EXPECT_LT(worst, 24);
+  }
+}
+
 namespace {
 
 Object* spriteAt(World& w, Object* parent, const char* name, const std::string& picture, Vec3 pos, float rot = 0,
@@ -376,7 +414,7 @@ TEST(ClientRigPictures, RenderTheStartScreenEveryClientAndTheHands) {
         for (int i = 0; i < 2; ++i) {
           scenes::ClientRig rig = scenes::buildClientRig(w, level, c);
           rig.root->transform().setLocalPosition({-0.33f + 0.66f * i, -0.62f, -0.9f});
-          rig.anim->play(states[i], 0, 0.35f);
+          rig.anim->play(states[i], 0, i ? 0.66f : 0.35f);  // Put_Hands blinks at 0.65
           rig.anim->applyPose();
         }
         screen.display.attach(w);

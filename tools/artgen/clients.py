@@ -6,7 +6,7 @@ import colorsys
 ANIM = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'anim')
 PLUM = '#4A3358'      # eyes: the darkest colour of a character, never black
 MOUTH = '#A8405E'
-SW = 26               # outline of the rig parts, 2.6 px at 100 px per unit
+SW = 30               # outline of the rig parts, 3 px at 100 px per unit
 
 def shade(hexc, k=0.65, sat=1.0):
     """Outline colour: the fill darkened by about 35 % in lightness, keeping its hue, so pale fills stay warm
@@ -48,7 +48,10 @@ def part_svg(box, body, defs=''):
     return svg(w, h, '<g transform="translate(%s %s)">\n%s</g>\n' % (f(-x0), f(-y0), body), defs), (w / 1000, h / 1000), \
         (-x0 / w, y1 / h)
 
+PAD = 40  # clear border around every part, so no edge pixel is cut even at the smallest raster
+
 def put_part(c, name, box, body, defs=''):
+    box = (box[0] - PAD, box[1] - PAD, box[2] + PAD, box[3] + PAD)
     text, size, pivot = part_svg(box, body, defs)
     put(os.path.join(ANIM, 'client_%d' % c), name, text, size, pivot)
 
@@ -90,6 +93,7 @@ def head(k):
     for side in (-1, 1):
         b += circ(side * (rx - 6), fy + 10, 44, s, st(s))
         b += circ(side * (rx - 2), fy + 10, 18, shade(s, 0.88))
+    b += ell(0, -95, 70, 26, shade(s, 0.78, 0.7), 'fill-opacity="0.6"')  # shadow under the chin
     b += ell(fx, fy, rx, ry, 'url(#skin)', st(s))
     b += shine(fx - 95, fy - 110, 55, 26, 0.3, -25)
     defs = vgrad('skin', light(s, 0.12), s)
@@ -153,7 +157,7 @@ def face(k, mode):
         b += path('M-28 %s Q0 %s 28 %s' % (f(fy - 2), f(fy - 18), f(fy - 2)), 'none', 'stroke="%s" stroke-width="14"' % g)
         b += path('M%s %s L%s %s M%s %s L%s %s' % (f(-158), f(fy - 4), f(-210), f(fy - 14), f(158), f(fy - 4), f(210), f(fy - 14)),
                   'none', 'stroke="%s" stroke-width="14" stroke-linecap="round"' % g)
-    return (-250, -430, 250, -140), b
+    return (-250, -430, 250, -70), b
 
 def flower(cx, cy, r, col):
     b = ''
@@ -298,22 +302,24 @@ def forearm(k, side):
     return (-70, -70, 70, L + 60), b
 
 def open_hand(k, side):
-    """An open hand for waving and cheering, fingers spread away from the wrist."""
+    """An open hand for waving and cheering, fingers spread away from the wrist: one silhouette, drawn as
+    an outline pass under a fill pass so the fingers join the palm without seams."""
     s = k['skin']
-    o = st(s)
+    line = line_of(s)
     inner = -side
-    b = ''
-    for a, ln in ((-24, 118), (-8, 132), (8, 130), (24, 114)):
+    strokes = []
+    for a, ln in ((-40, 120), (-14, 140), (12, 138), (36, 118)):
         t = math.radians(a * -inner)
-        x2, y2 = 150 * math.sin(t) * 0.9, 40 + ln * math.cos(t)
-        b += '<path d="M%s %s L%s %s" stroke="%s" stroke-width="%s" stroke-linecap="round"/>\n' % (
-            f(math.sin(t) * 20), f(60), f(x2 * 0.75), f(y2), shade(s, 0.65, 0.7), f(36 + 2 * SW))
-        b += '<path d="M%s %s L%s %s" stroke="%s" stroke-width="36" stroke-linecap="round"/>\n' % (
-            f(math.sin(t) * 20), f(60), f(x2 * 0.75), f(y2), s)
-    b += ell(inner * 56, 40, 24, 44, s, o + ' transform="rotate(%s %s 40)"' % (f(-inner * 45), f(inner * 56)))
-    b += ell(0, 62, 56, 52, s, o)
-    b += shine(-inner * 16, 50, 18, 10, 0.3)
-    return (-130, -40, 130, 200), b
+        strokes.append((math.sin(t) * 22, 62, math.sin(t) * ln, 62 + math.cos(t) * ln))
+    thumb = (inner * 30, 50, inner * 96, 14)
+    out = ''
+    for w, col in ((34 + 2 * SW, line), (34, s)):
+        for x0, y0, x1, y1 in strokes + [thumb]:
+            out += '<path d="M%s %s L%s %s" stroke="%s" stroke-width="%s" stroke-linecap="round"/>\n' % (
+                f(x0), f(y0), f(x1), f(y1), col, f(w))
+        out += ell(0, 64, 54 + (SW if col == line else 0), 50 + (SW if col == line else 0), col)
+    out += shine(-inner * 16, 52, 18, 10, 0.3)
+    return (-170, -60, 170, 260), out
 
 def hand(k, side, flat=False):
     """side -1: the screen-left hand (its thumb towards +x when hanging), +1 the other."""
@@ -450,6 +456,9 @@ def clips(k, tempo):
     c.key(0, {('Body/Head/HairBack', 'euler.z'): 0}).key(T(1.7), {('Body/Head/HairBack', 'euler.z'): -1.5}) \
      .key(T(4), {('Body/Head/HairBack', 'euler.z'): 0})
     c.key(0, arms(ARM_REST)).key(T(2), arms((-9, 10, 4))).key(T(4), arms(ARM_REST))
+    # a slow weight shift from one foot to the other
+    c.key(0, {('Body', 'euler.z'): 0}).key(T(1.2), {('Body', 'euler.z'): 1.2}).key(T(3), {('Body', 'euler.z'): -1}) \
+     .key(T(4), {('Body', 'euler.z'): 0})
     c.sprite('Body/Head/Face', 0, 'face').sprite('Body/Head/Face', T(2.6), 'face_blink').sprite('Body/Head/Face', T(2.73), 'face')
     out['idle'] = c
 
@@ -559,6 +568,10 @@ def clips(k, tempo):
                      ('Body/ArmR', 'position.y'): SHOULDER[1] + (0.004 if up else 0),
                      ('Body/Head', 'euler.z'): 3 if up else 0})
     c.key(0, arms(ARM_PUT)).key(T(1.7), arms((ARM_PUT[0] - 1, ARM_PUT[1] + 1, ARM_PUT[2]))).key(T(3.4), arms(ARM_PUT))
+    # the right hand taps the table twice, waiting for the manicure
+    hr = ('Body/ArmR/ForearmR/HandR', 'euler.z')
+    for t, v in ((0.6, 0), (0.72, 9), (0.84, 0), (0.96, 9), (1.1, 0)):
+        c.key(T(t), {hr: -ARM_PUT[2] + v})
     for p in ('Body/ArmL/ForearmL/HandL', 'Body/ArmR/ForearmR/HandR'):
         c.sprite(p, 0, 'hand_flat_' + p[-1].lower())
     c.sprite('Body/Head/Face', 0, 'face').sprite('Body/Head/Face', T(2.2), 'face_blink').sprite('Body/Head/Face', T(2.33), 'face')

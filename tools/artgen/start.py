@@ -61,8 +61,12 @@ def sky():
     return svg(w * 1000, h * 1000, b, vgrad('sky', SKYTOP, SKYBOT))
 
 def cloud(w, bumps):
-    h = w * 0.55
-    X, Y = W2(w, h)
+    # canvas around the bumps and the flat base, with a clear border
+    top = max((cy + r) * w for cx, cy, r in bumps)
+    hw = max(max((abs(cx) + r) * w for cx, cy, r in bumps), 0.44 * w) + 0.05
+    h = 2 * max(top, 0.2 * w) + 0.1
+    w_canvas = 2 * hw
+    X, Y = W2(w_canvas, h)
     col, line = '#FFFFFF', '#BFD6EE'
     shapes = ''
     for cx, cy, r in bumps:
@@ -76,7 +80,7 @@ def cloud(w, bumps):
     b += path(rr_path(X, Y, -0.36 * w, -0.19 * w, 0.36 * w, -0.1 * w, 0.04 * w), '#E4F1FD', 'fill-opacity="0.8"')
     cx, cy, r = bumps[1]
     b += shine(X((cx - 0.04) * w), Y((cy + r * 0.4) * w), r * w * 350, r * w * 180, 0.9)
-    return svg(w * 1000, h * 1000, b), (w, h)
+    return svg(w_canvas * 1000, h * 1000, b), (w_canvas, h)
 
 CLOUDS = [
     (0.86, [(-0.26, -0.04, 0.16), (-0.04, 0.06, 0.22), (0.22, -0.01, 0.17)]),
@@ -85,10 +89,11 @@ CLOUDS = [
 ]
 
 SUN, SUN_LINE = '#FFD45C', '#E0A434'
+SUN_SIZE = 0.48
 def sun():
-    w = 0.45
+    w = SUN_SIZE
     X, Y = W2(w, w)
-    b = circ(X(0), Y(0), 205, 'url(#sun)', so(SUN, 30))
+    b = circ(X(0), Y(0), 200, 'url(#sun)', so(SUN, 30))
     b += shine(X(-0.08), Y(0.1), 60, 32, 0.5, -35)
     for side in (-1, 1):
         x = side * 0.065
@@ -101,9 +106,9 @@ def sun():
                '<stop offset="0%" stop-color="#FFF2B0"/><stop offset="100%" stop-color="' + SUN + '"/></radialGradient>\n')
 
 def sun_ray():
-    w, h = 0.13, 0.32
+    w, h = 0.14, 0.35
     X = lambda x: (x + w / 2) * 1000
-    Y = lambda y: (h - y) * 1000
+    Y = lambda y: (h - 0.02 - y) * 1000   # drawn 0.02 above the pivot, so its round foot stays inside
     col = '#FFE27A'
     d = 'M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z' % (
         f(X(-0.045)), f(Y(0.02)), f(X(-0.03)), f(Y(0.24)), f(X(0)), f(Y(0.30)), f(X(0.03)), f(Y(0.24)), f(X(0.045)), f(Y(0.02)),
@@ -289,9 +294,9 @@ def table():
 
 # Table decorations: small things standing on the table top, clear of the arrows and the client.
 def deco_plant():
-    w, h = 0.3, 0.26
+    w, h = 0.38, 0.3
     X = lambda x: (x + w / 2) * 1000
-    Y = lambda y: (h - y) * 1000
+    Y = lambda y: (h - 0.02 - y) * 1000
     leaf = '#8FD3B6'
     b = ''
     for a, ln in ((-55, 0.12), (-20, 0.15), (15, 0.15), (50, 0.12), (-85, 0.08), (85, 0.08)):
@@ -312,9 +317,9 @@ def deco_plant():
     return svg(w * 1000, h * 1000, b), (w, h)
 
 def deco_bottles():
-    w, h = 0.36, 0.2
+    w, h = 0.4, 0.25
     X = lambda x: (x + w / 2) * 1000
-    Y = lambda y: (h - y) * 1000
+    Y = lambda y: (h - 0.02 - y) * 1000
     b = ''
     for x, body, cap, bh in ((-0.11, '#FF5C93', '#9B5CF0', 0.1), (0.0, '#21C4A8', '#FFB21E', 0.12), (0.11, '#9B5CF0', '#FF8DB4', 0.09)):
         b += path(rr_path(X, Y, x - 0.018, bh - 0.005, x + 0.018, bh + 0.06, 0.012), cap, so(cap, 20))
@@ -323,16 +328,52 @@ def deco_bottles():
             f(X(x - 0.03)), f(Y(bh - 0.015)), f((bh - 0.045) * 1000))
     return svg(w * 1000, h * 1000, b), (w, h)
 
+def deco_towels():
+    w, h = 0.36, 0.22
+    X = lambda x: (x + w / 2) * 1000
+    Y = lambda y: (h - 0.02 - y) * 1000
+    b = ''
+    for (x, y), col in zip(((-0.1, 0.045), (0.0, 0.045), (0.1, 0.045), (-0.05, 0.13), (0.05, 0.13)),
+                          (PINKF, MINTF, LILAC, PEACH, PINKF)):
+        b += circ(X(x), Y(y), 45, light(col, 0.25), so(col, 24))
+        b += circ(X(x + 0.004), Y(y - 0.004), 20, 'none', 'stroke="%s" stroke-width="12"' % edge(col))
+    b += shine(X(-0.12), Y(0.07), 14, 8, 0.6)
+    return svg(w * 1000, h * 1000, b), (w, h)
+
+def deco_vase():
+    w, h = 0.3, 0.3
+    X = lambda x: (x + w / 2) * 1000
+    Y = lambda y: (h - 0.02 - y) * 1000
+    b = ''
+    for (x, y), col in zip(((-0.058, 0.17), (0.0, 0.2), (0.062, 0.16)), ('#FFB21E', '#FF8DB4', '#9B5CF0')):
+        b += path('M%s %s Q%s %s %s %s' % (f(X(0)), f(Y(0.08)), f(X(x * 0.4)), f(Y(y * 0.7)), f(X(x)), f(Y(y))), 'none',
+                  'stroke="#6FBF98" stroke-width="16" stroke-linecap="round"')
+        for i in range(5):
+            a = math.radians(i * 72 - 90)
+            b += circ(X(x + 0.022 * math.cos(a)), Y(y - 0.022 * math.sin(a)), 17, light(col, 0.2), so(col, 12))
+        b += circ(X(x), Y(y), 12, '#FFE08A')
+    vase = rpoly([(X(-0.04), Y(0.11)), (X(0.04), Y(0.11)), (X(0.065), Y(0.045)), (X(0.05), Y(0.01)), (X(-0.05), Y(0.01)),
+                  (X(-0.065), Y(0.04))], [12, 12, 30, 14, 14, 30])
+    b += path(vase, 'url(#vase)', so('#A8E0D1', 24))
+    b += shine(X(-0.025), Y(0.05), 10, 20, 0.5)
+    return svg(w * 1000, h * 1000, b, vgrad('vase', '#E3F6F1', '#A8E0D1')), (w, h)
+
 put('start', 'sky', sky(), (4.8, 2.2))
 for _i, (_w, _b) in enumerate(CLOUDS):
     _t, _s = cloud(_w, _b)
     put('start', 'cloud_%d' % _i, _t, _s)
-put('start', 'sun', sun(), (0.45, 0.45))
+put('start', 'sun', sun(), (SUN_SIZE, SUN_SIZE))
 _t, _s = sun_ray(); put('start', 'sun_ray', _t, _s, (0.5, 0))
 put('start', 'front', front(), (FRONT_W, FRONT_H))
 put('start', 'table', table(), (TABLE_W, TABLE_H), (0.5, 1))
 _t, _s = deco_plant(); put('start', 'plant', _t, _s, (0.5, 0))
 _t, _s = deco_bottles(); put('start', 'bottles', _t, _s, (0.5, 0))
+_t, _s = deco_towels(); put('start', 'towels', _t, _s, (0.5, 0))
+_t, _s = deco_vase(); put('start', 'vase', _t, _s, (0.5, 0))
 # Decorations: sprite, level-local place of its pivot (bottom centre), on the table top in front of it.
-START_DECOR = [('game/start/plant', (-1.02, TABLE_TOP_Y - 0.05, -0.55)),
-               ('game/start/bottles', (1.0, TABLE_TOP_Y - 0.05, -0.55))]
+# Their pictures stand 0.02 above the pivot.
+START_DECOR = [('game/start/plant', (-1.02, TABLE_TOP_Y - 0.07, -0.55)),
+               ('game/start/bottles', (1.0, TABLE_TOP_Y - 0.07, -0.55)),
+               # seen on wide screens only, below the arrow buttons
+               ('game/start/towels', (-1.55, TABLE_TOP_Y - 0.07, -0.55)),
+               ('game/start/vase', (1.55, TABLE_TOP_Y - 0.07, -0.55))]
