@@ -27,6 +27,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "scenes/choise_finger_level.h"
 #include "scenes/clear_hand_level.h"
 #include "scenes/hand_model.h"
 #include "scenes/start_level.h"
@@ -188,6 +189,7 @@ void buildGame(World& w) {
   HandModel handModel = buildHandModel(w, game);
   manager->c_characterController = handModel.model;
   connectHand(clearHand, choiseFinger, handModel.hand);
+  dressChoiseFingerLevel(w, choiseFinger, handModel);
 
   // Fader cover: in front of everything the game camera shows.
   Object* faderObj = w.create("Fader", game);

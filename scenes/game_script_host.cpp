@@ -119,6 +119,15 @@ std::string GameScriptHost::level() {
   return "none";
 }
 
+bool GameScriptHost::goLevel(const std::string& name) {
+  for (int i = 0; i < kLevelCount; ++i)
+    if (name == levelName(E_Levels(i))) {
+      C_GameManenger::f_ChoiseLevel(E_Levels(i));
+      return true;
+    }
+  return false;
+}
+
 bool GameScriptHost::inputUnlocked() {
   C_TouchController* t = C_TouchController::_get;
   return t && t->m_clik && t->m_isWork;

@@ -7,6 +7,8 @@
 #include "game/flow/a_level.h"
 #include "game/flow/e_levels.h"
 #include "game/flow/i_touch.h"
+// The choose-finger level is no longer a stand-in; included for the code that still looks for it here.
+#include "game/styling/c_mg_choise_finger.h"
 
 namespace salon {
 
@@ -17,27 +19,6 @@ class C_MinimalLevel : public A_Level {
   eng::Routine IEActiv() override;
 };
 
-class C_Hand;
-class C_ClearWindow;
-
-// Stand-in of the choose-finger level: the hand at rest with its nails; the next button ends the first
-// step, a tapped nail goes to the work level, or, when that finger was styled before, asks first in
-// the nail-clear window.
-class C_MG_ChoiseFinger : public C_MinimalLevel {
- public:
-  ~C_MG_ChoiseFinger() override;
-  C_Hand* c_hand = nullptr;
-  C_ClearWindow* c_clearWindow = nullptr;
-  int m_step = 0;  // 0: first entry for a client; 1: choosing the finger
-  static C_MG_ChoiseFinger* _get;
-
-  void f_Init() override;
-  A_Level* f_Activ() override;
-  eng::Routine IEActiv() override;
-  void f_Click() override;
-  void f_ChoiseFinger(int _idFinger);
-  void f_ClearClikButton(bool _clear);
-};
 class C_MG_Finger : public C_MinimalLevel {};
 class C_MG_Albom : public C_MinimalLevel {};
 

@@ -7,12 +7,6 @@
 
 namespace salon {
 
-eng::SpriteRenderer* C_ScrollButton::picture() const {
-  eng::Object* o = mt_trans ? mt_trans : &object();
-  if (auto* r = o->get<eng::SpriteRenderer>()) return r;
-  return o->getInChildren<eng::SpriteRenderer>(true);
-}
-
 void C_ScrollButtonLift::f_Activ(bool _activ) {
   C_Sound::f_Clik(1);
   stopAllRoutines();

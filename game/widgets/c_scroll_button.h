@@ -5,10 +5,6 @@
 #include "game/hand/e_group_panel.h"
 #include "platform/render/sprite.h"
 
-namespace eng {
-class SpriteRenderer;
-}
-
 namespace salon {
 
 class C_ScrollButton : public A_Obj {
@@ -21,8 +17,6 @@ class C_ScrollButton : public A_Obj {
   virtual void f_Activ(const eng::SpritePtr&, int) {}
   virtual void f_Work(bool _work) { m_work = _work; }
   virtual void f_Clik() {}
-  // The picture the list's mask may clip (the visual part's own, else the first below the button).
-  eng::SpriteRenderer* picture() const;
 };
 
 // Pops in and out, and while chosen stands lifted above its shadow and bobs.

@@ -32,8 +32,9 @@ eng::Vec2 C_ScrollSizeFilter::f_Init() {
 }
 
 void C_ScrollSizeFilter::f_SetMask(bool _mask) {
+  // Every picture of a button (plate, icon, shadow), so none shows outside the window.
   for (C_ScrollButton* b : c_buttons)
-    if (eng::SpriteRenderer* r = b->picture())
+    for (eng::SpriteRenderer* r : b->object().getAllInChildren<eng::SpriteRenderer>(true))
       r->maskInteraction = _mask ? eng::MaskInteraction::visibleInsideMask : eng::MaskInteraction::none;
 }
 

@@ -71,6 +71,10 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
       if (w.size() < 3 || w.size() > 4 || (w.size() == 4 && !toInt(w[3], c.frames, 1, 10000000)))
         return bad("expected 'wait level NAME [FRAMES]'");
       c.args = {w[2]};
+    } else if (op == "go") {
+      c.kind = ScriptCommand::goLevel;
+      if (w.size() != 3 || w[1] != "level") return bad("expected 'go level NAME'");
+      c.args = {w[2]};
     } else if (op == "wait") {
       c.kind = ScriptCommand::wait;
       if (w.size() != 2 || !toInt(w[1], c.frames, 0, 10000000)) return bad("expected 'wait FRAMES'");
@@ -255,6 +259,9 @@ bool Script::step(ScriptHost& host) {
         host.touch(TouchPhase::ended, heldAt_);
         held_ = false;
         touched = true;
+        break;
+      case ScriptCommand::goLevel:
+        if (!host.goLevel(c.args[0])) return fail(c, "no level '" + c.args[0] + "'");
         break;
       case ScriptCommand::quit:
         quit_ = true;

@@ -14,6 +14,7 @@
 //   release                       the held finger is lifted where it is
 //   screenshot PATH               PNG of the next rendered frame
 //   dump PATH                     JSON state of the game (see the host)
+//   go level NAME                 asks the game for that level, as a level's own button would
 //   expect level NAME             fails the run unless that level is shown
 //   expect visible OBJECT / expect hidden OBJECT
 //   log TEXT
@@ -32,7 +33,7 @@ namespace eng {
 struct ScriptCommand {
   enum Kind {
     wait, waitLevel, tap, drag, touch, screenshot, dump, expectLevel, expectVisible, expectHidden, log, quit,
-    press, move, hold, release
+    press, move, hold, release, goLevel
   } kind;
   std::vector<std::string> args;
   int frames = 0;
@@ -58,6 +59,8 @@ class ScriptHost {
   virtual bool dump(const std::string& path) = 0;
   virtual std::string level() = 0;
   virtual bool inputUnlocked() = 0;
+  // Asks for a level by name; false when the game has no such level.
+  virtual bool goLevel(const std::string&) { return false; }
 };
 
 class Script {

@@ -26,6 +26,11 @@ struct FakeHost : ScriptHost {
   bool dump(const std::string&) override { return true; }
   std::string level() override { return shown; }
   bool inputUnlocked() override { return unlocked; }
+  bool goLevel(const std::string& name) override {
+    if (name != "albom" && name != "start") return false;
+    shown = name;
+    return true;
+  }
   bool unlocked = true;
 };
 
@@ -62,7 +67,7 @@ TEST(Script, FailuresNameTheLine) {
   EXPECT_NE(t->error().find("no shown object 'missing'"), std::string::npos);
 
   for (const char* bad : {"wiat 3", "wait", "wait -1", "drag a", "touch pressed 1 2", "touch began x 2",
-                          "expect nothing x", "tap"}) {
+                          "expect nothing x", "tap", "go albom", "go level", "go level a b"}) {
     err.clear();
     EXPECT_FALSE(Script::parse(std::string("wait 1\n") + bad + "\n", err)) << bad;
     EXPECT_EQ(err.rfind("script line 2:", 0), 0u) << err;
@@ -90,3 +95,14 @@ TEST(Script, WaitLevelHoldsUntilTheLevelIsReadyOrGivesUp) {
 }
 
 }  // namespace
+
+TEST(Script, GoLevelAsksTheGameAndFailsForALevelItDoesNotHave) {
+  std::string err;
+  auto s = Script::parse("go level albom\nexpect level albom\ngo level attic\n", err);
+  ASSERT_TRUE(s) << err;
+  FakeHost h;
+  run(*s, h, 3);
+  EXPECT_EQ(h.shown, "albom");
+  ASSERT_TRUE(s->failed());
+  EXPECT_NE(s->error().find("script line 3: no level 'attic'"), std::string::npos) << s->error();
+}
