@@ -24,9 +24,10 @@ using namespace salon;
 namespace scenes {
 namespace {
 
-// List window: buttons of 0.28 with a gap of 0.04, four to a window.
-constexpr float kButton = 0.28f, kGap = 0.04f, kPitch = kButton + kGap;
-constexpr float kWindowW = 0.42f, kWindowH = 4 * kPitch, kListY = -0.04f, kListX = 0.3f;
+// List window: buttons of 0.28 with a gap of 0.04, four to a window, with room above the first for
+// a chosen button's lift.
+constexpr float kButton = 0.28f, kGap = 0.04f, kPitch = kButton + kGap, kPad = 0.07f;
+constexpr float kWindowW = 0.42f, kWindowH = 4 * kPitch + 2 * kPad, kListY = -0.06f, kListX = 0.3f;
 constexpr float kListZ = -1.5f, kTabX = 0.2f;
 constexpr float kTableZ = 4.5f;  // on the salon table (z 5), where the care level's towel lies
 
@@ -105,7 +106,7 @@ ListParts verticalList(World& w, Object* parent, const char* name, float offsetB
   Object* content = node(w, o, "Content", {0, 0, -0.1f});
   auto* muve = content->add<C_ScrollVerticalMuve>();
   muve->mt_trans = content;
-  float first = kWindowH / 2 - kPitch / 2;
+  float first = kWindowH / 2 - kPad - kPitch / 2;
   muve->m_minMaxPos = {first, first};
   muve->m_span = 3 * kPitch;
   muve->m_distanceBorder = 0.3f;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "game/flow/c_game_manenger.h"
@@ -22,14 +25,30 @@ using namespace salon;
 namespace scenes {
 namespace {
 
-// Among siblings of the same name (the start level's clients) the path names the one shown.
+// A shown object below `o` along the names of `parts` from index i; "*" stands for any one name.
+Object* findShownBelow(Object* o, const std::vector<std::string>& parts, size_t i) {
+  if (i == parts.size()) return o->activeInHierarchy() ? o : nullptr;
+  for (Transform* t : o->transform().children())
+    if (parts[i] == "*" || t->object().name() == parts[i])
+      if (Object* found = findShownBelow(&t->object(), parts, i + 1)) return found;
+  return nullptr;
+}
+
+// Among siblings of the same name (the start level's clients) the path names the one shown; a "*"
+// in the path matches any one name (a ring on whichever slot it sits).
 Object* findShown(const std::string& path) {
   World* w = World::current();
-  Object* o = w ? w->find(path) : nullptr;
-  if (!o || o->activeInHierarchy()) return o;
-  if (Object* parent = o->parent())
-    for (Transform* t : parent->transform().children())
-      if (t->object().name() == o->name() && t->object().activeInHierarchy()) return &t->object();
+  if (!w) return nullptr;
+  std::vector<std::string> parts;
+  for (size_t a = 0; a <= path.size();) {
+    size_t b = path.find('/', a);
+    if (b == std::string::npos) b = path.size();
+    parts.push_back(path.substr(a, b - a));
+    a = b + 1;
+  }
+  for (Object* root : w->roots())
+    if (!parts.empty() && root->name() == parts[0])
+      if (Object* found = findShownBelow(root, parts, 1)) return found;
   return nullptr;
 }
 
