@@ -233,9 +233,10 @@ def mat(bg, c, kind, W=2000, H=1500):
     return svg(W, H, s)
 
 def mat_icon(bg, c, kind):
-    text = mat(bg, c, kind, 2000, 1600)
+    # A small piece of the mat, so its pattern reads at list size.
+    text = mat(bg, c, kind, 760, 660)
     inner = text.split('>', 1)[1].rsplit('</svg>', 1)[0]
-    return svg(100, 100, '<g transform="translate(4 10) scale(0.046 0.05)">' + inner + '</g>\n')
+    return svg(100, 100, '<g transform="translate(6 12) scale(0.1158 0.1158)">' + inner + '</g>\n')
 
 # ---------------------------------------------------------------- tab icons and camera
 def icon_rings():
