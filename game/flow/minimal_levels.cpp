@@ -73,6 +73,9 @@ eng::Routine C_MG_ChoiseFinger::IEActiv() {
   if (m_step == 0) {
     co_await eng::seconds(0.5f);
     C_UI::f_ActivButton(E_Button::nextChoiseNail);
+  } else {
+    // Where the hand-dress tabs will pop in; the HUD button has popped in by then.
+    co_await eng::seconds(0.35f);
   }
   C_TouchController::f_DoneTouch(true);
 }
