@@ -111,6 +111,10 @@ def eyes(k, mode):
             if dark_skin:  # a soft light rim keeps the eyes readable on dark skin
                 b += ell(x, ey, 39, 49, '#FFFFFF', 'fill-opacity="0.55"')
             b += ell(x, ey, 31, 41, PLUM)
+            if k['style'] in ('wavy', 'bun'):  # two little lashes at the outer corner
+                for dx, dy, ex, ey2 in ((22, -30, 40, -46), (30, -18, 50, -28)):
+                    b += path('M%s %s L%s %s' % (f(x + side * dx), f(ey + dy), f(x + side * ex), f(ey + ey2)), 'none',
+                              'stroke="%s" stroke-width="9" stroke-linecap="round"' % PLUM)
             b += circ(x + 10, ey - 15, 12, '#FFFFFF')
             b += circ(x - 9, ey + 14, 5.5, '#FFFFFF', 'fill-opacity="0.7"')
         elif mode == 'blink':
