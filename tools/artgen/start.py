@@ -299,6 +299,7 @@ def deco_plant():
     Y = lambda y: (h - 0.02 - y) * 1000
     leaf = '#8FD3B6'
     b = ''
+    b += ell(X(0), Y(0.012), 80, 14, '#5A3D6B', 'fill-opacity="0.14"')  # contact shadow
     for a, ln in ((-55, 0.12), (-20, 0.15), (15, 0.15), (50, 0.12), (-85, 0.08), (85, 0.08)):
         t = math.radians(a - 90)
         cx, cy = 0, 0.1
@@ -321,6 +322,7 @@ def deco_bottles():
     X = lambda x: (x + w / 2) * 1000
     Y = lambda y: (h - 0.02 - y) * 1000
     b = ''
+    b += ell(X(0), Y(0.012), 170, 14, '#5A3D6B', 'fill-opacity="0.14"')  # contact shadow
     for x, body, cap, bh in ((-0.11, '#FF5C93', '#9B5CF0', 0.1), (0.0, '#21C4A8', '#FFB21E', 0.12), (0.11, '#9B5CF0', '#FF8DB4', 0.09)):
         b += path(rr_path(X, Y, x - 0.018, bh - 0.005, x + 0.018, bh + 0.06, 0.012), cap, so(cap, 20))
         b += path(rr_path(X, Y, x - 0.045, 0.005, x + 0.045, bh + 0.005, 0.025), body, so(body, 24))
@@ -333,6 +335,7 @@ def deco_towels():
     X = lambda x: (x + w / 2) * 1000
     Y = lambda y: (h - 0.02 - y) * 1000
     b = ''
+    b += ell(X(0), Y(0.012), 150, 14, '#5A3D6B', 'fill-opacity="0.14"')  # contact shadow
     for (x, y), col in zip(((-0.1, 0.045), (0.0, 0.045), (0.1, 0.045), (-0.05, 0.13), (0.05, 0.13)),
                           (PINKF, MINTF, LILAC, PEACH, PINKF)):
         b += circ(X(x), Y(y), 45, light(col, 0.25), so(col, 24))
@@ -345,6 +348,7 @@ def deco_vase():
     X = lambda x: (x + w / 2) * 1000
     Y = lambda y: (h - 0.02 - y) * 1000
     b = ''
+    b += ell(X(0), Y(0.012), 70, 14, '#5A3D6B', 'fill-opacity="0.14"')  # contact shadow
     for (x, y), col in zip(((-0.058, 0.17), (0.0, 0.2), (0.062, 0.16)), ('#FFB21E', '#FF8DB4', '#9B5CF0')):
         b += path('M%s %s Q%s %s %s %s' % (f(X(0)), f(Y(0.08)), f(X(x * 0.4)), f(Y(y * 0.7)), f(X(x)), f(Y(y))), 'none',
                   'stroke="#6FBF98" stroke-width="16" stroke-linecap="round"')
