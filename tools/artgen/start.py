@@ -12,7 +12,7 @@ SUN_RAYS = 8
 CLOUD_AREA = (-3.0, 3.0, 0.22, 0.7)
 FRONT_W, FRONT_H = 4.8, 2.2
 WIN = dict(x=1.02, bottom=-0.34, top=0.78, r=0.32)   # the big window's opening, world units
-PORTHOLE = dict(x=2.0, y=0.42, r=0.21)
+PORTHOLE = dict(x=2.0, y=0.42, r=0.21)   # the round mirrors on the side walls
 TABLE_W, TABLE_H = 5.0, 0.64
 TABLE_BAND = 0.15   # depth of the table's top surface, where the hands rest
 
@@ -227,8 +227,8 @@ def valance(X, Y):
 def front():
     w, h = FRONT_W, FRONT_H
     X, Y = W2(w, h)
-    # the wall as one path with holes (even-odd) for the window and the round side windows
-    holes = window_outline(X, Y) + ' ' + ' '.join(porthole(X, Y, s, PORTHOLE['r']) for s in (-1, 1))
+    # the wall as one path with a hole (even-odd) for the window: only there does the sky show
+    holes = window_outline(X, Y)
     b = path('M0 0 L%s 0 L%s %s L0 %s Z ' % (f(w * 1000), f(w * 1000), f(h * 1000), f(h * 1000)) + holes, WALL, 'fill-rule="evenodd"')
     b += stripes(X, Y)
     # wainscot at the sides, low enough to leave the arrow buttons a plain wall
@@ -253,11 +253,19 @@ def front():
     b += path(rr_path(X, Y, -WIN['x'] - 0.1, WIN['bottom'] - 0.07, WIN['x'] + 0.1, WIN['bottom'] + 0.01, 0.03), 'url(#frame)', so(LILAC))
     b += curtains(X, Y) + valance(X, Y)
     for side in (-1, 1):
+        # round salon mirrors: opaque glass, so the sky and its clouds show only through the window
+        b += path(porthole(X, Y, side, PORTHOLE['r']), 'url(#mirror)')
         ring = porthole(X, Y, side, PORTHOLE['r'] + 0.055) + ' ' + porthole(X, Y, side, PORTHOLE['r'])
         b += path(ring, 'url(#frame)', 'fill-rule="evenodd" stroke="%s" stroke-width="30"' % edge(LILAC))
         b += path('M%s %s L%s %s' % (f(X(side * PORTHOLE['x'] - 0.1)), f(Y(PORTHOLE['y'] + 0.05)), f(X(side * PORTHOLE['x'] - 0.04)),
                                      f(Y(PORTHOLE['y'] + 0.12))), 'none',
                   'stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="18" stroke-linecap="round"')
+        b += path('M%s %s L%s %s' % (f(X(side * PORTHOLE['x'] - 0.06)), f(Y(PORTHOLE['y'] - 0.05)), f(X(side * PORTHOLE['x'] + 0.06)),
+                                     f(Y(PORTHOLE['y'] + 0.07))), 'none',
+                  'stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="26" stroke-linecap="round"')
+        for a in (-90, 30, 150):  # little pearls on the mirror's frame
+            b += circ(X(side * PORTHOLE['x'] + (PORTHOLE['r'] + 0.028) * math.cos(math.radians(a))),
+                      Y(PORTHOLE['y'] - (PORTHOLE['r'] + 0.028) * math.sin(math.radians(a))), 17, PINKF, so(PINKF, 12))
         b += lamp(X, Y, side * 1.44, 0.42)
         # little hearts painted on the wall between lamp and round window
         for dx, dy, col in ((1.7, 0.68, PINKF), (1.74, 0.16, LILAC), (2.3, 0.75, MINTF)):
@@ -267,7 +275,7 @@ def front():
                 f(hx_ + 22), f(hy_ - 40), f(hx_ + 36), f(hy_ - 20), f(hx_ + 46), f(hy_ + 4), f(hx_), f(hy_ + 34)), col, so(col, 14))
     b += sign(X, Y)
     defs = (vgrad('frame', '#FFFFFF', '#F4EAFB') + vgrad('curtain', '#FBD3E2', PINKF, '0%', '0%', '100%', '0%') +
-            vgrad('plate', '#E9F8F3', MINTF))
+            vgrad('plate', '#E9F8F3', MINTF) + vgrad('mirror', '#F6FBFF', '#CFE3F7', '0%', '0%', '100%', '100%'))
     return svg(w * 1000, h * 1000, b, defs)
 
 def table():
