@@ -12,7 +12,7 @@ SUN_RAYS = 8
 CLOUD_AREA = (-3.0, 3.0, 0.22, 0.7)
 FRONT_W, FRONT_H = 4.8, 2.2
 WIN = dict(x=1.02, bottom=-0.34, top=0.78, r=0.32)   # the big window's opening, world units
-PORTHOLE = dict(x=2.0, y=0.42, r=0.21)   # the round mirrors on the side walls
+PORTHOLE = dict(x=2.06, y=0.42, r=0.21)   # the round mirrors: seen whole at 21:9, hidden at 16:9
 TABLE_W, TABLE_H = 5.0, 0.64
 TABLE_BAND = 0.15   # depth of the table's top surface, where the hands rest
 
@@ -207,10 +207,10 @@ def curtains(X, Y):
     return b
 
 def valance(X, Y):
-    x0, x1, y = -WIN['x'] - 0.26, WIN['x'] + 0.26, 0.78
+    x0, x1, y = -WIN['x'] - 0.2, WIN['x'] + 0.2, 0.78   # the rod's knobs stay inside a 4:3 screen
     b = path(rr_path(X, Y, x0 - 0.04, 0.81, x1 + 0.04, 0.87, 0.03), LILAC, so(LILAC))
     for side in (-1, 1):
-        b += circ(X(side * (x1 + 0.06)), Y(0.84), 48, PINKF, so(PINKF))
+        b += circ(X(side * (x1 + 0.04)), Y(0.84), 44, PINKF, so(PINKF))
     n = 12
     step = (x1 - x0) / n
     d = 'M%s %s' % (f(X(x0)), f(Y(0.82)))
@@ -266,9 +266,9 @@ def front():
         for a in (-90, 30, 150):  # little pearls on the mirror's frame
             b += circ(X(side * PORTHOLE['x'] + (PORTHOLE['r'] + 0.028) * math.cos(math.radians(a))),
                       Y(PORTHOLE['y'] - (PORTHOLE['r'] + 0.028) * math.sin(math.radians(a))), 17, PINKF, so(PINKF, 12))
-        b += lamp(X, Y, side * 1.44, 0.42)
+        b += lamp(X, Y, side * 1.49, 0.42)   # just outside a 4:3 screen, whole from 16:9 on
         # little hearts painted on the wall between lamp and round window
-        for dx, dy, col in ((1.7, 0.68, PINKF), (1.74, 0.16, LILAC), (2.3, 0.75, MINTF)):
+        for dx, dy, col in ((1.7, 0.68, PINKF), (1.74, 0.16, LILAC), (2.2, 0.83, MINTF)):
             hx_, hy_ = X(side * dx), Y(dy)
             b += path('M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z' % (
                 f(hx_), f(hy_ + 34), f(hx_ - 46), f(hy_ + 4), f(hx_ - 36), f(hy_ - 20), f(hx_ - 22), f(hy_ - 40), f(hx_), f(hy_ - 16),
