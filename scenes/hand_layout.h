@@ -44,8 +44,10 @@ struct StartDecor {
   eng::Vec3 pos;
 };
 constexpr StartDecor kStartDecor[] = {
-    {"game/start/plant", {-1.02f, -0.47f, -0.55f}},
-    {"game/start/bottles", {1.0f, -0.47f, -0.55f}},
+    {"game/start/plant", {-1.02f, -0.49f, -0.55f}},
+    {"game/start/bottles", {1.0f, -0.49f, -0.55f}},
+    {"game/start/towels", {-1.55f, -0.49f, -0.55f}},
+    {"game/start/vase", {1.55f, -0.49f, -0.55f}},
 };
 
 }  // namespace scenes

@@ -154,7 +154,8 @@ C_Finger* buildFinger(World& w, Object* game, C_CharacterController* m) {
   auto* shadow = finger->mt_shadow->add<SpriteRenderer>();
   shadow->sprite = assets().sprite("game/hand/finger_shadow");
   shadow->color = {1, 1, 1, 0.6f};
-  for (int c = 0; c < clientCount(); ++c) finger->ms_sprite.push_back(assets().sprite(numbered("game/hand/finger_", c)));
+  for (int c = 0; c < clientCount(); ++c)
+    finger->ms_sprite.push_back(assets().sprite(numbered("game/hand/finger_", c)));
   finger->c_nail = addNail<C_Nail>(w, t, "Nail", kFingerNail);
   for (int s = 0; s < kNailShapes; ++s) finger->c_info.push_back({kShapeFingerScale[s], kShapeFingerPosY[s]});
   m->mt_nail = &finger->c_nail->object();

@@ -22,7 +22,8 @@ eng::Routine C_ButtonArrow::IEWait(bool _work) {
   float d = e_enum == E_Button::arrowLeft ? 0.05f : -0.05f;
   // The wiggle repeats in this loop rather than by restarting the routine.
   do {
-    eng::Curve x = _work ? C_Curve::f_GetCurve(t.localPosition().x, d, 0, 0.5f) : C_Curve::f_GetCurve(t.localPosition().x, 0);
+    float from = t.localPosition().x;
+    eng::Curve x = _work ? C_Curve::f_GetCurve(from, d, 0, 0.5f) : C_Curve::f_GetCurve(from, 0);
     float speed = _work ? 0.7f : 3.f;
     float step = 0;
     while (step < 1) {

@@ -71,9 +71,9 @@ void C_CharacterController::f_Clear() {
       if (c_draw) c_draw->f_Clear(layers[size_t(f)], s, f);
   }
   for (S_ItemsDecorInfoFinger& d : s_itemsDecor) d.f_Clear();
-  for (size_t f = 0; f < c_nailHand.size(); ++f)
+  for (size_t f = 0; f < c_nailHand.size() && f < s_itemsDecor.size(); ++f)
     if (C_Nail* n = c_nailHand[f]) {
-      const S_ItemsDecorInfoFinger& d = s_itemsDecor[f % s_itemsDecor.size()];
+      const S_ItemsDecorInfoFinger& d = s_itemsDecor[f];
       n->f_SetNailDecor(d.c_whiteStick, d.c_colorStick, d.c_jewelryStick);
     }
   f_InitDecorHand();

@@ -2,6 +2,8 @@
 // with every picture, its controllers answer every trigger and settle in "Put_Hands", the clips name only
 // parts and pictures that exist, and the hands rest on the table. The last case renders the start screen
 // with each client and the hands with nails to build/*.png for looking at.
+#include "scenes/client_rig.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,15 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/headless_screen.h"
-
 #include "platform/anim/animator.h"
 #include "platform/core/world.h"
 #include "platform/render/assets.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
-#include "scenes/client_rig.h"
 #include "scenes/hand_layout.h"
+#include "tests/support/headless_screen.h"
 
 using namespace eng;
 
@@ -52,7 +52,8 @@ float stepUntil(Animator* a, const std::string& state, float limit) {
 // Lowest and highest world y of the object's sprite (with its children's when `children`).
 std::pair<float, float> spriteSpanY(Object* o, bool children = true) {
   float lo = 1e9f, hi = -1e9f;
-  std::vector<SpriteRenderer*> rs = children ? o->getAllInChildren<SpriteRenderer>() : std::vector{o->get<SpriteRenderer>()};
+  std::vector<SpriteRenderer*> rs =
+      children ? o->getAllInChildren<SpriteRenderer>() : std::vector{o->get<SpriteRenderer>()};
   for (auto* r : rs) {
     Vec3 c[4];
     r->worldCorners(c);
@@ -221,47 +222,118 @@ TEST_F(ClientRigTest, StandsBehindTheTableAndRestsItsHandsOnIt) {
       SCOPED_TRACE(hand);
       Object* h = rig.root->findChild(hand);
       auto span = spriteSpanY(h);
-      EXPECT_LT(span.first, scenes::kTableTopY);                      // fingertips on the table top
-      EXPECT_GT(span.first, scenes::kTableTopY - 0.16f);              // not below its front edge
-      EXPECT_LT(span.second, scenes::kTableTopY + 0.25f);             // the hand lies, it is not raised
+      EXPECT_LT(span.first, scenes::kTableTopY);           // fingertips on the table top
+      EXPECT_GT(span.first, scenes::kTableTopY - 0.16f);   // not below its front edge
+      EXPECT_LT(span.second, scenes::kTableTopY + 0.25f);  // the hand lies, it is not raised
       EXPECT_LT(h->transform().position().z, torsoZ);
       EXPECT_LT(std::fabs(h->transform().position().x), 0.3f);
     }
   }
 }
 
-// The same nail places fit every hand: each nail's pivot lies on its finger, inside the hand picture.
-TEST_F(ClientRigTest, NailPlacesLieInsideTheHandAndFingerPictures) {
+// The same nail places fit every hand: the skin of a finger lies under each nail's base across its
+// width, on every client's hand and enlarged finger (the pictures' pixels, not the tables they came from).
+TEST_F(ClientRigTest, NailPlacesSitOnTheFingersOfEveryHand) {
+  SpritePtr round = assets().sprite("game/nails/nail_0");
+  ASSERT_TRUE(round);
+  const float nailW = round->size().x, nailH = round->size().y;
   for (int c = 0; c < scenes::clientCount(); ++c) {
-    SCOPED_TRACE(c);
-    SpritePtr hand = assets().sprite("game/hand/hand_" + std::to_string(c));
-    SpritePtr finger = assets().sprite("game/hand/finger_" + std::to_string(c));
-    ASSERT_TRUE(hand && finger);
-    for (const scenes::NailPlace& n : scenes::kHandNails) {
-      EXPECT_LT(std::fabs(n.pos.x), 0.85f);
-      EXPECT_GT(n.pos.y, 0.3f);
-      EXPECT_LT(n.pos.y, 1.55f);
+    for (const char* kind : {"hand", "finger"}) {
+      SCOPED_TRACE(std::string(kind) + " " + std::to_string(c));
+      SpritePtr pic = assets().sprite(std::string("game/hand/") + kind + "_" + std::to_string(c));
+      ASSERT_TRUE(pic && pic->texture);
+      // Picture-local units (pivot at 0,0, y up) to a texture pixel; row 0 is the bottom one.
+      auto at = [&](Vec2 p) {
+        int px = int(pic->rect.x + pic->pivot.x * pic->rect.w + p.x * pic->pixelsPerUnit);
+        int py = int(pic->rect.y + pic->pivot.y * pic->rect.h + p.y * pic->pixelsPerUnit);
+        return pic->texture->getPixel(px, py);
+      };
+      const bool hand = std::string(kind) == "hand";
+      Color32 skin = at(hand ? Vec2{0.0f, 0.62f} : Vec2{0.0f, 1.2f});
+      ASSERT_EQ(skin.a, 255);
+      if (hand) {
+        EXPECT_NE(at({0.0f, 0.1f}), skin);  // the cuff at the wrist
+      }
+      std::vector<scenes::NailPlace> places(std::begin(scenes::kHandNails), std::end(scenes::kHandNails));
+      if (!hand) places = {scenes::kFingerNail};
+      for (size_t f = 0; f < places.size(); ++f) {
+        SCOPED_TRACE(f);
+        const scenes::NailPlace& n = places[f];
+        float a = n.rotation * 3.14159265f / 180;
+        Vec2 up{-std::sin(a), std::cos(a)}, side{std::cos(a), std::sin(a)};
+        for (float along : {0.08f, 0.4f}) {
+          for (float across : {-0.4f, 0.0f, 0.4f}) {
+            Vec2 p{n.pos.x + (up.x * along * nailH + side.x * across * nailW) * n.scale,
+                   n.pos.y + (up.y * along * nailH + side.y * across * nailW) * n.scale};
+            Color32 got = at(p);
+            EXPECT_EQ(got.a, 255) << along << " " << across;
+            EXPECT_LT(std::abs(got.r - skin.r) + std::abs(got.g - skin.g) + std::abs(got.b - skin.b), 90)
+                << along << " " << across;
+          }
+        }
+      }
     }
-    EXPECT_LT(scenes::kFingerNail.pos.y, 2.2f);
   }
+}
+
+// Each shape's base keeps the colour layer's pixel grid, its shine covers the same area, and on the
+// enlarged finger the nail's tip rests on the screen with the finger's bottom below it.
+TEST_F(ClientRigTest, EveryNailShapeFitsTheColourLayerAndTheScreen) {
   for (int s = 0; s < 9; ++s) {
     SCOPED_TRACE(s);
     SpritePtr base = assets().sprite("game/nails/nail_" + std::to_string(s));
     SpritePtr shine = assets().sprite("game/nails/nail_" + std::to_string(s) + "_shine");
     ASSERT_TRUE(base && shine);
     ASSERT_TRUE(assets().sprite("game/nails/nail_" + std::to_string(s) + "_icon"));
-    // The colour layer is made at the base's pixel size with 640 px per unit: the base keeps that grid.
     EXPECT_EQ(base->rect.w, 288);
     EXPECT_NEAR(base->pixelsPerUnit, 640, 0.01f);
     EXPECT_NEAR(shine->size().x, base->size().x, 0.01f);
     EXPECT_NEAR(shine->size().y, base->size().y, 0.01f);
-    // The enlarged nail's tip stays on the screen and the finger's bottom below it.
     float k = scenes::kShapeFingerScale[s], y = scenes::kShapeFingerPosY[s];
     float nailTop = y + k * (scenes::kFingerNail.pos.y + base->size().y * scenes::kFingerNail.scale);
     EXPECT_LT(y, -1.0f);
     EXPECT_GT(k, 0.5f);
     EXPECT_LT(nailTop, 0.95f);
     EXPECT_GT(nailTop, 0.5f);
+  }
+}
+
+// Nothing is cut off: every part, hand and small picture keeps a transparent border inside its canvas
+// (the hand pictures and fingers only at the sides and the top; their bottom is under the screen's edge).
+TEST_F(ClientRigTest, NoPictureIsCutOffAtItsEdges) {
+  struct Case {
+    std::string name;
+    bool bottom;  // the bottom row must be clear too
+  };
+  std::vector<Case> cases;
+  const char* parts[] = {"head",   "face",        "face_blink",  "face_happy",  "hair_back",  "hair_front",
+                         "torso",  "arm_l",       "arm_r",       "forearm_l",   "forearm_r",  "hand_l",
+                         "hand_r", "hand_flat_l", "hand_flat_r", "hand_open_l", "hand_open_r"};
+  for (int c = 0; c < scenes::clientCount(); ++c) {
+    for (const char* p : parts) cases.push_back({"anim/client_" + std::to_string(c) + "/" + p, true});
+    cases.push_back({"game/hand/hand_" + std::to_string(c), false});
+    cases.push_back({"game/hand/finger_" + std::to_string(c), false});
+  }
+  for (int s = 0; s < 9; ++s)
+    for (const char* sfx : {"", "_shine", "_icon"})
+      cases.push_back({"game/nails/nail_" + std::to_string(s) + sfx, true});
+  for (const char* p : {"cloud_0", "cloud_1", "cloud_2", "sun", "sun_ray", "plant", "bottles", "towels", "vase"})
+    cases.push_back({std::string("game/start/") + p, true});
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    SpritePtr sp = assets().sprite(k.name);
+    ASSERT_TRUE(sp && sp->texture);
+    const IntRect& r = sp->rect;
+    int worst = 0;
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      worst = std::max(worst, int(sp->texture->getPixel(x, r.y + r.h - 1).a));
+      if (k.bottom) worst = std::max(worst, int(sp->texture->getPixel(x, r.y).a));
+    }
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      worst = std::max(worst, int(sp->texture->getPixel(r.x, y).a));
+      worst = std::max(worst, int(sp->texture->getPixel(r.x + r.w - 1, y).a));
+    }
+    EXPECT_LT(worst, 24);
   }
 }
 
@@ -329,26 +401,60 @@ TEST(ClientRigPictures, RenderTheStartScreenEveryClientAndTheHands) {
       auto shot = screen.display.readScreen();
       ASSERT_TRUE(shot);
       shot->savePng(out + "client_" + std::to_string(c) + "_" + size + ".png");
-      for (auto [x, y] : {std::pair{0, 0}, {k.width - 1, 0}, {0, k.height - 1}, {k.width - 1, k.height - 1},
-                          {k.width / 2, 0}, {0, k.height / 2}, {k.width - 1, k.height / 2}})
+      for (auto [x, y] : {std::pair{0, 0},
+                          {k.width - 1, 0},
+                          {0, k.height - 1},
+                          {k.width - 1, k.height - 1},
+                          {k.width / 2, 0},
+                          {0, k.height / 2},
+                          {k.width - 1, k.height / 2}})
         EXPECT_GT(shot->getPixel(x, y).r, 40) << size << " " << x << "," << y;
     }
-    if (k.width == 2520) {
-      // Every client in a different move, in columns.
-      World w;
-      Object* level = buildStartArt(w);
-      const char* states[] = {"Happy_0", "Happy_1", "Happy_2", "Happy_3", "Walk", "Idle", "Put_Hands", "Put_Hand"};
-      for (int col = 0; col < 8; ++col) {
-        scenes::ClientRig rig = scenes::buildClientRig(w, level, col % 4);
-        rig.root->transform().setLocalPosition({-2.0f + col * 0.57f, scenes::kClientStandY, -0.9f});
-        rig.anim->play(states[col], 0, 0.4f);
-        rig.anim->applyPose();
+    if (k.width == 1280) {
+      // Close-ups of each client, a pair of states side by side, rasterised for the zoom.
+      assets().clear();
+      assets().setScreenScale(k.height / 200.0f * 1.7f);
+      for (int c = 0; c < scenes::clientCount(); ++c) {
+        World w;
+        Object* level = buildStartArt(w);
+        w.find("Camera")->get<Camera>()->orthoSize = 0.6f;
+        w.find("Camera")->transform().setLocalPosition({0, 0.02f, -10});
+        const char* states[] = {"Happy_1", "Put_Hands"};
+        for (int i = 0; i < 2; ++i) {
+          scenes::ClientRig rig = scenes::buildClientRig(w, level, c);
+          rig.root->transform().setLocalPosition({-0.33f + 0.66f * i, -0.62f, -0.9f});
+          rig.anim->play(states[i], 0, i ? 0.66f : 0.35f);  // Put_Hands blinks at 0.65
+          rig.anim->applyPose();
+        }
+        screen.display.attach(w);
+        w.frame(1.0f / 1000);
+        auto shot = screen.display.readScreen();
+        ASSERT_TRUE(shot);
+        shot->savePng(out + "closeup_" + std::to_string(c) + ".png");
       }
-      screen.display.attach(w);
-      w.frame(1.0f / 30);
-      auto shot = screen.display.readScreen();
-      ASSERT_TRUE(shot);
-      shot->savePng(out + "lineup.png");
+      assets().clear();
+    }
+    if (k.width == 2520) {
+      // Every client in its moves, in columns: the happy moves, then walking, idling and the hands.
+      const char* states[2][4] = {{"Happy_0", "Happy_1", "Happy_2", "Happy_3"},
+                                  {"Walk", "Idle", "Put_Hand", "Up_Hand"}};
+      for (int row = 0; row < 2; ++row) {
+        for (float at : {0.3f, 0.6f}) {
+          World w;
+          Object* level = buildStartArt(w);
+          for (int col = 0; col < 4; ++col) {
+            scenes::ClientRig rig = scenes::buildClientRig(w, level, (col + row) % 4);
+            rig.root->transform().setLocalPosition({-1.65f + col * 1.1f, scenes::kClientStandY, -0.9f});
+            rig.anim->play(states[row][col], 0, at);
+            rig.anim->applyPose();
+          }
+          screen.display.attach(w);
+          w.frame(1.0f / 1000);
+          auto shot = screen.display.readScreen();
+          ASSERT_TRUE(shot);
+          shot->savePng(out + "moves_" + std::to_string(row) + "_" + std::to_string(int(at * 10)) + ".png");
+        }
+      }
 
       // Hands with nails of every shape, and the enlarged fingers.
       World h;
@@ -374,7 +480,8 @@ TEST(ClientRigPictures, RenderTheStartScreenEveryClientAndTheHands) {
       }
       for (int s = 0; s < 9; ++s) {
         float k = scenes::kShapeFingerScale[s] * 0.5f;
-        Object* root = spriteAt(h, nullptr, "FingerSpot", "", {1.35f + (s % 5) * 0.22f, s < 5 ? 0.05f : -0.95f, 0}, 0, k * 0.5f);
+        Object* root =
+            spriteAt(h, nullptr, "FingerSpot", "", {1.35f + (s % 5) * 0.22f, s < 5 ? 0.05f : -0.95f, 0}, 0, k * 0.5f);
         spriteAt(h, root, "Shadow", "game/hand/finger_shadow", {0.05f, -0.02f, 0.02f});
         spriteAt(h, root, "Finger", "game/hand/finger_" + std::to_string(s % 4), {0, 0, 0});
         const scenes::NailPlace& n = scenes::kFingerNail;

@@ -6,23 +6,30 @@ import colorsys
 ANIM = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'anim')
 PLUM = '#4A3358'      # eyes: the darkest colour of a character, never black
 MOUTH = '#A8405E'
-SW = 30               # outline, 3 px at 100 px per unit
+SW = 30               # outline of the rig parts, 3 px at 100 px per unit
 
-def shade(hexc, k=0.65):
-    """Outline colour: the fill darkened by about 35 %, a little more saturated so pale fills stay warm."""
+def shade(hexc, k=0.65, sat=1.0):
+    """Outline colour: the fill darkened by about 35 % in lightness, keeping its hue, so pale fills stay warm
+    instead of turning grey."""
     h = hexc.lstrip('#'); r, g, b = (int(h[i:i + 2], 16) / 255 for i in (0, 2, 4))
     hh, l, s = colorsys.rgb_to_hls(r, g, b)
-    r, g, b = colorsys.hls_to_rgb(hh, l * k, min(1, s * 1.15))
+    r, g, b = colorsys.hls_to_rgb(hh, l * k, min(1, s * sat))
     return '#%02X%02X%02X' % (round(r * 255), round(g * 255), round(b * 255))
 
+def line_of(c):
+    """Outline colour of a fill. Yellows keep the plain channel darkening (golden brown, not olive)."""
+    h = c.lstrip('#'); r, g, b = (int(h[i:i + 2], 16) / 255 for i in (0, 2, 4))
+    hue = colorsys.rgb_to_hls(r, g, b)[0] * 360
+    return dark(c) if 35 <= hue <= 65 else shade(c, 0.65, 0.7)
+
 def st(c, w=SW):
-    return 'stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (shade(c), f(w))
+    return 'stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (line_of(c), f(w))
 
 # ---------------------------------------------------------------- the clients
 CLIENTS = [
     dict(skin='#FFE0C9', hair='#E8683F', cloth='#A8E0D1', trim='#21C4A8', acc='#FFB21E', style='wavy'),
     dict(skin='#E9BC92', hair='#3D3047', cloth='#D9B8EE', trim='#9B5CF0', acc='#FF5C93', style='bun'),
-    dict(skin='#B97A50', hair='#F7C95A', cloth='#FFD3A8', trim='#FFB21E', acc='#3F8CFF', style='bob'),
+    dict(skin='#B97A50', hair='#F7C95A', cloth='#A9CBF7', trim='#3F8CFF', acc='#FF5C93', style='bob'),
     dict(skin='#7C4B33', hair='#4A2C26', cloth='#F7B8CF', trim='#FF5C93', acc='#21C4A8', style='puffs'),
 ]
 
@@ -30,8 +37,8 @@ CLIENTS = [
 HEAD_Y = 0.50          # neck base: the head's pivot
 TORSO_Y = -0.06        # the torso's bottom edge, just below the table top
 SHOULDER = (0.165, 0.47)
-UPPER_LEN = 0.21       # shoulder to elbow
-FORE_LEN = 0.19        # elbow to wrist
+UPPER_LEN = 0.19       # shoulder to elbow
+FORE_LEN = 0.17        # elbow to wrist
 FACE_C = (0, -300)     # head drawing: centre of the face, rx, ry
 FACE_R = (222, 212)
 
@@ -41,7 +48,10 @@ def part_svg(box, body, defs=''):
     return svg(w, h, '<g transform="translate(%s %s)">\n%s</g>\n' % (f(-x0), f(-y0), body), defs), (w / 1000, h / 1000), \
         (-x0 / w, y1 / h)
 
+PAD = 40  # clear border around every part, so no edge pixel is cut even at the smallest raster
+
 def put_part(c, name, box, body, defs=''):
+    box = (box[0] - PAD, box[1] - PAD, box[2] + PAD, box[3] + PAD)
     text, size, pivot = part_svg(box, body, defs)
     put(os.path.join(ANIM, 'client_%d' % c), name, text, size, pivot)
 
@@ -83,6 +93,7 @@ def head(k):
     for side in (-1, 1):
         b += circ(side * (rx - 6), fy + 10, 44, s, st(s))
         b += circ(side * (rx - 2), fy + 10, 18, shade(s, 0.88))
+    b += ell(0, -95, 70, 26, shade(s, 0.78, 0.7), 'fill-opacity="0.6"')  # shadow under the chin
     b += ell(fx, fy, rx, ry, 'url(#skin)', st(s))
     b += shine(fx - 95, fy - 110, 55, 26, 0.3, -25)
     defs = vgrad('skin', light(s, 0.12), s)
@@ -90,12 +101,20 @@ def head(k):
 
 def eyes(k, mode):
     fx, fy = FACE_C
+    h = k['skin'].lstrip('#')
+    dark_skin = colorsys.rgb_to_hls(*(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4)))[1] < 0.45
     b = ''
     ey = fy + 10
     for side in (-1, 1):
         x = side * 88
         if mode == 'open':
+            if dark_skin:  # a soft light rim keeps the eyes readable on dark skin
+                b += ell(x, ey, 39, 49, '#FFFFFF', 'fill-opacity="0.55"')
             b += ell(x, ey, 31, 41, PLUM)
+            if k['style'] in ('wavy', 'bun'):  # two little lashes at the outer corner
+                for dx, dy, ex, ey2 in ((22, -30, 40, -46), (30, -18, 50, -28)):
+                    b += path('M%s %s L%s %s' % (f(x + side * dx), f(ey + dy), f(x + side * ex), f(ey + ey2)), 'none',
+                              'stroke="%s" stroke-width="9" stroke-linecap="round"' % PLUM)
             b += circ(x + 10, ey - 15, 12, '#FFFFFF')
             b += circ(x - 9, ey + 14, 5.5, '#FFFFFF', 'fill-opacity="0.7"')
         elif mode == 'blink':
@@ -142,7 +161,7 @@ def face(k, mode):
         b += path('M-28 %s Q0 %s 28 %s' % (f(fy - 2), f(fy - 18), f(fy - 2)), 'none', 'stroke="%s" stroke-width="14"' % g)
         b += path('M%s %s L%s %s M%s %s L%s %s' % (f(-158), f(fy - 4), f(-210), f(fy - 14), f(158), f(fy - 4), f(210), f(fy - 14)),
                   'none', 'stroke="%s" stroke-width="14" stroke-linecap="round"' % g)
-    return (-250, -430, 250, -140), b
+    return (-250, -430, 250, -70), b
 
 def flower(cx, cy, r, col):
     b = ''
@@ -194,24 +213,25 @@ def hair(k):
             front += circ(side * 222, -232, 20, '#FFE08A', st('#FFE08A', 12))
         return (-290, -700, 290, -80), back, (-270, -670, 250, -200), front
     if k['style'] == 'bob':
-        back = path('M-255 -320 Q-275 -590 0 -580 Q275 -590 255 -320 L268 -130 Q270 -85 225 -88 L-225 -88 '
-                    'Q-270 -85 -268 -130 Z', 'url(#hair)', o)
-        front = path('M-240 -230 Q-262 -540 0 -545 Q262 -540 240 -230 Q222 -330 200 -360 Q150 -380 120 -360 '
-                     'Q80 -390 40 -362 Q0 -392 -40 -362 Q-80 -390 -120 -360 Q-160 -380 -200 -360 Q-222 -330 -240 -230 Z',
-                     'url(#hair)', o)
+        # a chin-length bob whose ends flip outwards
+        back = path('M-250 -330 Q-270 -590 0 -585 Q270 -590 250 -330 Q258 -220 276 -160 Q292 -104 244 -108 '
+                    'Q196 -114 168 -150 L-168 -150 Q-196 -114 -244 -108 Q-292 -104 -276 -160 Q-258 -220 -250 -330 Z',
+                    'url(#hair)', o)
+        front = path('M-238 -240 Q-262 -540 0 -548 Q262 -540 238 -240 Q226 -330 192 -378 Q110 -330 -10 -392 '
+                     'Q-120 -446 -196 -366 Q-226 -330 -238 -240 Z', 'url(#hair)', o)
         for side in (-1, 1):
-            front += path('M%s -360 Q%s -200 %s -110 L%s -110 Q%s -230 %s -330 Z' % (
-                f(side * 240), f(side * 268), f(side * 262), f(side * 210), f(side * 212), f(side * 200)), hc, o)
-        # headband with a bow
+            front += path('M%s -330 Q%s -220 %s -150 Q%s -170 %s -240 Z' % (
+                f(side * 240), f(side * 262), f(side * 232), f(side * 206), f(side * 208)), hc, o)
+        front += path('M60 -372 Q120 -352 176 -380', 'none', 'stroke="%s" stroke-width="14" stroke-linecap="round" stroke-opacity="0.7"' % shade(hc, 0.8))
         a = k['acc']
-        front += path('M-236 -400 Q0 -560 236 -400', 'none', 'stroke="%s" stroke-width="66" stroke-linecap="round"' % shade(a))
-        front += path('M-236 -400 Q0 -560 236 -400', 'none', 'stroke="%s" stroke-width="40" stroke-linecap="round"' % a)
-        front += path('M-150 -470 Q-90 -500 -30 -508', 'none', 'stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="12" stroke-linecap="round"')
-        bx, by = 150, -475
-        front += path(rpoly([(bx, by), (bx + 80, by - 60), (bx + 90, by + 40)], 22), a, st(a, 18))
-        front += path(rpoly([(bx, by), (bx - 80, by - 60), (bx - 90, by + 40)], 22), a, st(a, 18))
-        front += circ(bx, by, 28, light(a, 0.3), st(a, 14))
-        return (-300, -610, 300, -60), back, (-300, -600, 300, -90), front
+        front += path('M-230 -410 Q0 -610 230 -410', 'none', 'stroke="%s" stroke-width="56" stroke-linecap="round"' % shade(a, 0.65, 0.7))
+        front += path('M-230 -410 Q0 -610 230 -410', 'none', 'stroke="%s" stroke-width="32" stroke-linecap="round"' % a)
+        front += path('M-150 -475 Q-90 -502 -30 -510', 'none', 'stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="10" stroke-linecap="round"')
+        bx, by = 150, -480
+        front += path(rpoly([(bx, by), (bx + 78, by - 58), (bx + 88, by + 38)], 22), a, st(a, 18))
+        front += path(rpoly([(bx, by), (bx - 78, by - 58), (bx - 88, by + 38)], 22), a, st(a, 18))
+        front += circ(bx, by, 26, light(a, 0.3), st(a, 14))
+        return (-310, -610, 310, -90), back, (-300, -600, 300, -120), front
     # puffs: two curly puffs and a curly hairline
     back = ''
     for side in (-1, 1):
@@ -269,18 +289,41 @@ def torso(k):
 def upper_arm(k, side):
     s, c = k['skin'], k['cloth']
     L = UPPER_LEN * 1000
-    b = '<rect x="-50" y="-50" width="100" height="%s" rx="50" fill="%s" %s/>\n' % (f(L + 100), s, st(s))
-    b += '<rect x="-66" y="-66" width="132" height="%s" rx="60" fill="url(#cloth)" %s/>\n' % (f(L * 0.6 + 66), st(c))
-    b += '<path d="M-50 %s Q0 %s 50 %s" fill="none" stroke="%s" stroke-width="16" stroke-linecap="round"/>\n' % (
-        f(L * 0.6 - 20), f(L * 0.6 + 4), f(L * 0.6 - 20), k['trim'])
-    b += shine(-side * 24, -10, 14, 30, 0.35)
-    return (-85, -85, 85, L + 70), b, vgrad('cloth', light(c, 0.3), c)
+    b = '<rect x="-58" y="-58" width="116" height="%s" rx="58" fill="%s" %s/>\n' % (f(L + 116), s, st(s))
+    # a puffed short sleeve with a trim band
+    sl = L * 0.62
+    b += path('M-78 %s L-78 -10 Q-78 -84 0 -84 Q78 -84 78 -10 L78 %s Q40 %s 0 %s Q-40 %s -78 %s Z' % (
+        f(sl - 30), f(sl - 30), f(sl + 6), f(sl + 6), f(sl + 6), f(sl - 30)), 'url(#cloth)', st(c))
+    b += path('M-66 %s Q0 %s 66 %s' % (f(sl - 34), f(sl - 2), f(sl - 34)), 'none',
+              'stroke="%s" stroke-width="18" stroke-linecap="round"' % k['trim'])
+    b += shine(-side * 30, -20, 16, 34, 0.4)
+    return (-100, -105, 100, L + 80), b, vgrad('cloth', light(c, 0.3), c)
 
 def forearm(k, side):
     s = k['skin']
     L = FORE_LEN * 1000
-    b = '<rect x="-44" y="-44" width="88" height="%s" rx="44" fill="%s" %s/>\n' % (f(L + 78), s, st(s))
-    return (-65, -65, 65, L + 55), b
+    b = '<rect x="-50" y="-50" width="100" height="%s" rx="50" fill="%s" %s/>\n' % (f(L + 90), s, st(s))
+    return (-70, -70, 70, L + 60), b
+
+def open_hand(k, side):
+    """An open hand for waving and cheering, fingers spread away from the wrist: one silhouette, drawn as
+    an outline pass under a fill pass so the fingers join the palm without seams."""
+    s = k['skin']
+    line = line_of(s)
+    inner = -side
+    strokes = []
+    for a, ln in ((-40, 120), (-14, 140), (12, 138), (36, 118)):
+        t = math.radians(a * -inner)
+        strokes.append((math.sin(t) * 22, 62, math.sin(t) * ln, 62 + math.cos(t) * ln))
+    thumb = (inner * 30, 50, inner * 96, 14)
+    out = ''
+    for w, col in ((34 + 2 * SW, line), (34, s)):
+        for x0, y0, x1, y1 in strokes + [thumb]:
+            out += '<path d="M%s %s L%s %s" stroke="%s" stroke-width="%s" stroke-linecap="round"/>\n' % (
+                f(x0), f(y0), f(x1), f(y1), col, f(w))
+        out += ell(0, 64, 54 + (SW if col == line else 0), 50 + (SW if col == line else 0), col)
+    out += shine(-inner * 16, 52, 18, 10, 0.3)
+    return (-170, -60, 170, 260), out
 
 def hand(k, side, flat=False):
     """side -1: the screen-left hand (its thumb towards +x when hanging), +1 the other."""
@@ -288,22 +331,22 @@ def hand(k, side, flat=False):
     o = st(s)
     inner = -side
     if not flat:
-        b = ell(inner * 40, 40, 30, 48, s, o + ' transform="rotate(%s %s 40)"' % (f(-inner * 28), f(inner * 40)))
-        b += ell(0, 72, 56, 64, s, o)
+        b = ell(inner * 46, 44, 32, 50, s, o + ' transform="rotate(%s %s 44)"' % (f(-inner * 28), f(inner * 46)))
+        b += ell(0, 76, 62, 70, s, o)
         b += path('M%s 100 Q%s 118 %s 122' % (f(-inner * 24), f(-inner * 6), f(inner * 14)), 'none',
                   'stroke="%s" stroke-width="10" stroke-linecap="round" stroke-opacity="0.6"' % shade(s, 0.85))
-        return (-100, -40, 100, 150), b
-    # lying flat on the table, fingers towards the viewer
-    b = ell(inner * 58, 54, 30, 40, s, o + ' transform="rotate(%s %s 54)"' % (f(inner * 40), f(inner * 58)))
-    b += ell(0, 50, 66, 52, s, o)
-    for i, dx in enumerate((-45, -15, 15, 45)):
-        b += ell(dx - inner * 4, 110 - abs(dx) * 0.25, 19, 34, s, o)
-    b += ell(0, 58, 62, 44, s)
+        return (-110, -40, 110, 170), b
+    # lying flat on the table, fingers towards the viewer: one mitten shape with finger grooves, over its
+    # soft shadow on the table top
+    b = ell(0, 150, 78, 26, '#5A3D6B', 'fill-opacity="0.16"')
+    b += ell(inner * 56, 50, 28, 44, s, o + ' transform="rotate(%s %s 50)"' % (f(inner * 38), f(inner * 56)))
+    mitt = rpoly([(-66, -10), (66, -10), (72, 110), (50, 150), (-50, 150), (-72, 110)], [50, 50, 40, 34, 34, 40])
+    b += path(mitt, s, o)
     for dx in (-30, 0, 30):
-        b += path('M%s 100 L%s 118' % (f(dx - inner * 3), f(dx - inner * 3)), 'none',
-                  'stroke="%s" stroke-width="8" stroke-linecap="round" stroke-opacity="0.55"' % shade(s, 0.85))
-    b += shine(-inner * 20, 30, 22, 11, 0.3)
-    return (-110, -40, 110, 160), b
+        b += path('M%s 104 L%s 140' % (f(dx), f(dx)), 'none',
+                  'stroke="%s" stroke-width="10" stroke-linecap="round" stroke-opacity="0.5"' % shade(s, 0.8, 0.7))
+    b += shine(-inner * 18, 34, 24, 12, 0.3)
+    return (-110, -40, 110, 185), b
 
 def write_parts(c, k):
     box, b, d = head(k); put_part(c, 'head', box, b, d)
@@ -319,6 +362,7 @@ def write_parts(c, k):
         box, b = forearm(k, side); put_part(c, 'forearm_' + sfx, box, b)
         box, b = hand(k, side); put_part(c, 'hand_' + sfx, box, b)
         box, b = hand(k, side, True); put_part(c, 'hand_flat_' + sfx, box, b)
+        box, b = open_hand(k, side); put_part(c, 'hand_open_' + sfx, box, b)
 
 # ---------------------------------------------------------------- clips
 # Channels every clip keys, so no state leaves a stray pose behind for the next one (transitions snap).
@@ -366,13 +410,17 @@ class Clip:
         self.sprites.setdefault(p, []).append([round(t, 4), name])
         return self
 
-    def json(self, c):
+    def json(self, c, hair_swing=1.0):
         tracks = []
         for ch, rest in REST.items():
             keys = sorted(self.keys.get(ch, [[0, rest]]), key=lambda k: k[0])
+            if ch[0] == 'Body/Head/HairBack':  # short hair swings less: its picture turns about the neck
+                keys = [[k[0]] + [round(v * hair_swing, 4) for v in k[1:]] for k in keys]
             tracks.append({'path': ch[0], 'property': ch[1], 'keys': keys})
         for p, rest in SPRITES.items():
-            keys = self.sprites.get(p, [[0, rest]])
+            keys = sorted(self.sprites.get(p, []), key=lambda k: k[0])
+            if not keys or keys[0][0] > 0:  # before its first key a track shows that key's picture
+                keys.insert(0, [0, rest])
             tracks.append({'path': p, 'property': 'sprite',
                            'keys': [[t, 'anim/client_%d/%s' % (c, n)] for t, n in keys]})
         out = '{\n  "length": %s,\n  "loop": %s,\n  "tracks": [\n' % (f(self.length), 'true' if self.loop else 'false')
@@ -390,8 +438,10 @@ def rest_pose(c, t):
     c.key(t, arms(ARM_REST))
     c.key(t, {ch: REST[ch] for ch in REST if not ch[0].startswith('Body/Arm') or ch[1] == 'position.y'})
 
-def to_put(c, t0, t1):
-    """The last part of a happy move: hands come down onto the table and the face settles."""
+def to_put(c, t0, t1, hold_l, hold_r=None):
+    """The last part of a happy move: the arms hold their pose until t0, then the hands come down onto the
+    table by t1."""
+    c.key(t0, arms(hold_l, hold_r))
     c.sprite('Body/ArmL/ForearmL/HandL', t0 + (t1 - t0) * 0.6, 'hand_flat_l')
     c.sprite('Body/ArmR/ForearmR/HandR', t0 + (t1 - t0) * 0.6, 'hand_flat_r')
     put_pose(c, t1)
@@ -412,6 +462,9 @@ def clips(k, tempo):
     c.key(0, {('Body/Head/HairBack', 'euler.z'): 0}).key(T(1.7), {('Body/Head/HairBack', 'euler.z'): -1.5}) \
      .key(T(4), {('Body/Head/HairBack', 'euler.z'): 0})
     c.key(0, arms(ARM_REST)).key(T(2), arms((-9, 10, 4))).key(T(4), arms(ARM_REST))
+    # a slow weight shift from one foot to the other
+    c.key(0, {('Body', 'euler.z'): 0}).key(T(1.2), {('Body', 'euler.z'): 1.2}).key(T(3), {('Body', 'euler.z'): -1}) \
+     .key(T(4), {('Body', 'euler.z'): 0})
     c.sprite('Body/Head/Face', 0, 'face').sprite('Body/Head/Face', T(2.6), 'face_blink').sprite('Body/Head/Face', T(2.73), 'face')
     out['idle'] = c
 
@@ -420,7 +473,7 @@ def clips(k, tempo):
     bob = 0.035
     slope = bob * math.pi / 0.5
     for t in (0, 0.5, 1):
-        c.key(t, {('Body', 'position.y'): 0}, {('Body', 'position.y'): 0}).keys[('Body', 'position.y')][-1][2:] = [-slope, slope]
+        c.key(t, {('Body', 'position.y'): 0}, {('Body', 'position.y'): 0}).keys[('Body', 'position.y')][-1][2:] = [round(-slope, 4), round(slope, 4)]
     for t in (0.25, 0.75):
         c.key(t, {('Body', 'position.y'): bob})
     for t, s in ((0, 1), (0.5, -1), (1, 1)):
@@ -441,7 +494,7 @@ def clips(k, tempo):
         c.key(T(t), arms(shut if i % 2 == 0 else openp))
         c.key(T(t), {('Body', 'position.y'): -0.012 if i % 2 == 0 else 0.01, ('Body/Head', 'euler.z'): 5 if i % 2 == 0 else -3})
     c.key(T(0.18), {('Body', 'position.y'): 0.012})
-    to_put(c, T(0.85), L)
+    to_put(c, T(0.85), L, openp)
     c.sprite('Body/Head/Face', 0, 'face_happy').sprite('Body/Head/Face', L - T(0.12), 'face')
     out['happy_0'] = c
 
@@ -455,7 +508,8 @@ def clips(k, tempo):
     c.key(T(0.2), {('Body', 'euler.z'): 0, ('Body/Head', 'euler.z'): 0})
     c.key(T(0.5), {('Body', 'euler.z'): 3, ('Body/Head', 'euler.z'): 8, ('Body/Head/HairBack', 'euler.z'): -3})
     c.key(T(0.85), {('Body', 'euler.z'): 1, ('Body/Head', 'euler.z'): 4, ('Body/Head/HairBack', 'euler.z'): 0})
-    to_put(c, T(0.9), L)
+    to_put(c, T(0.9), L, (-30, 70, 10), (148, -22, -10))
+    c.sprite('Body/ArmR/ForearmR/HandR', 0, 'hand_r').sprite('Body/ArmR/ForearmR/HandR', T(0.12), 'hand_open_r')
     c.sprite('Body/Head/Face', 0, 'face_happy').sprite('Body/Head/Face', T(0.55), 'face_blink') \
      .sprite('Body/Head/Face', T(0.62), 'face_happy').sprite('Body/Head/Face', L - T(0.12), 'face')
     out['happy_1'] = c
@@ -475,7 +529,9 @@ def clips(k, tempo):
                     ('Body/Head/HairBack', 'euler.z'): -2})
     c.key(T(0.62), arms((-140, -20, -14)))
     c.key(T(0.4), {('Body/Head', 'euler.z'): -4}).key(T(0.65), {('Body/Head', 'euler.z'): 4})
-    to_put(c, T(0.78), L)
+    for p, sfx in (('Body/ArmL/ForearmL/HandL', 'l'), ('Body/ArmR/ForearmR/HandR', 'r')):
+        c.sprite(p, 0, 'hand_' + sfx).sprite(p, T(0.2), 'hand_open_' + sfx)
+    to_put(c, T(0.78), L, (-140, -20, -14))
     c.sprite('Body/Head/Face', 0, 'face_happy').sprite('Body/Head/Face', L - T(0.12), 'face')
     out['happy_2'] = c
 
@@ -494,7 +550,7 @@ def clips(k, tempo):
         c.key(t, {('Body/ArmL', 'position.y'): SHOULDER[1] + (0.014 if up else 0),
                   ('Body/ArmR', 'position.y'): SHOULDER[1] + (0.014 if up else 0),
                   ('Body', 'position.y'): 0.008 if up else 0})
-    to_put(c, T(0.9), L)
+    to_put(c, T(0.9), L, (-6, 146, 12))
     c.sprite('Body/Head/Face', 0, 'face_happy').sprite('Body/Head/Face', L - T(0.12), 'face')
     out['happy_3'] = c
 
@@ -518,6 +574,10 @@ def clips(k, tempo):
                      ('Body/ArmR', 'position.y'): SHOULDER[1] + (0.004 if up else 0),
                      ('Body/Head', 'euler.z'): 3 if up else 0})
     c.key(0, arms(ARM_PUT)).key(T(1.7), arms((ARM_PUT[0] - 1, ARM_PUT[1] + 1, ARM_PUT[2]))).key(T(3.4), arms(ARM_PUT))
+    # the right hand taps the table twice, waiting for the manicure
+    hr = ('Body/ArmR/ForearmR/HandR', 'euler.z')
+    for t, v in ((0.6, 0), (0.72, 9), (0.84, 0), (0.96, 9), (1.1, 0)):
+        c.key(T(t), {hr: -ARM_PUT[2] + v})
     for p in ('Body/ArmL/ForearmL/HandL', 'Body/ArmR/ForearmR/HandR'):
         c.sprite(p, 0, 'hand_flat_' + p[-1].lower())
     c.sprite('Body/Head/Face', 0, 'face').sprite('Body/Head/Face', T(2.2), 'face_blink').sprite('Body/Head/Face', T(2.33), 'face')
@@ -549,7 +609,7 @@ def write_anim(c, k):
     tempo = [1.0, 0.96, 1.04, 1.0][c]
     for name, clip in clips(k, tempo).items():
         with open(os.path.join(ANIM, 'client_%d_%s.clip.json' % (c, name)), 'w') as fh:
-            fh.write(clip.json(c))
+            fh.write(clip.json(c, 1.0 if k['style'] == 'wavy' else 0.3))
     states = ',\n'.join('    {"name": "%s", "clip": "client_%d_%s"}' % (s, c, clip) for s, clip, _ in STATES)
     # Every trigger restarts its state even from itself, so a trigger is always consumed at once and never
     # fires later from another state.

@@ -73,20 +73,20 @@ def palm_path():
 def cuff(k):
     c, t = k['cloth'], k['trim']
     s = '<rect x="%s" y="%s" width="%s" height="%s" rx="70" fill="url(#cuff)" %s/>\n' % (
-        f(hx(-0.42)), f(hy(0.26)), f(840), f(280), st(c))
+        f(hx(-0.42)), f(hy(0.26)), f(840), f(280), st(c, 34))
     s += '<path d="M%s %s L%s %s" stroke="%s" stroke-width="34" stroke-linecap="round"/>\n' % (
         f(hx(-0.36)), f(hy(0.07)), f(hx(0.36)), f(hy(0.07)), t)
     s += shine(hx(-0.2), hy(0.2), 120, 22, 0.45)
     return s
 
 def hand_svg(k):
-    s = k['skin']; line = shade(s)
+    s = k['skin']; line = shade(s, 0.65, 0.7)
     fingers = [capsule(*FINGERS[i]) for i in range(1, 5)]
     thumb = capsule(*FINGERS[0], back=0.18)
     body = palm_path() + ' ' + thumb
-    b = path(body, line, 'stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (line, f(2 * SW)))
+    b = path(body, line, 'stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (line, f(68)))
     for i in (4, 3, 1, 2):
-        b += path(fingers[i - 1], 'url(#skin)', st(s))
+        b += path(fingers[i - 1], 'url(#skin)', st(s, 34))
     b += path(body, 'url(#skin)')
     # knuckle creases and the skin fold under each nail
     for i in range(5):
@@ -131,7 +131,7 @@ def big_finger_path():
     return capsule((0, -0.3), 0, BIG_TIP + 0.3, BIG_FW, back=0, H=BIG_H, X=bx_)
 
 def finger_svg(k):
-    s = k['skin']; line = shade(s)
+    s = k['skin']; line = shade(s, 0.65, 0.7)
     B = lambda y: hy(y, BIG_H)
     b = path(big_finger_path(), 'url(#skin)', st(s, 36))
     for y, w in ((0.45, 0.22), (0.95, 0.26)):
@@ -164,7 +164,7 @@ def nail_path(shape, H, m=10):
     elif shape == 'stiletto':
         top = ' L%s C%s %s %s C%s %s %s' % (P(x1, H * 0.62), P(x1 - 14, t + 170), P(c + 10, t + 30), P(c, t), P(c - 10, t + 30), P(x0 + 14, t + 170), P(x0, H * 0.62))
     else:  # coffin: tapered sides to a flat, narrower tip
-        top = ' L%s L%s Q%s %s L%s Q%s %s Z' % (P(x1, H * 0.58), P(c + 78, t + 18), P(c + 74, t), P(c + 56, t), P(c - 56, t), P(c - 74, t), P(c - 78, t + 18))
+        top = ' L%s L%s Q%s %s L%s Q%s %s' % (P(x1, H * 0.58), P(c + 78, t + 18), P(c + 74, t), P(c + 56, t), P(c - 56, t), P(c - 74, t), P(c - 78, t + 18))
         return bottom + top + ' L' + P(x0, H * 0.58) + ' Z'
     return bottom + top + ' Z'
 
@@ -289,11 +289,14 @@ const NailPlace kHandNails[5] = {
 const NailPlace kFingerNail = {{%s, %s}, %s, %s};
 
 // Shapes: %s.
-const float kShapeFingerScale[9] = {%s};
-const float kShapeFingerPosY[9] = {%s};
+const float kShapeFingerScale[9] = {
+    %s};
+const float kShapeFingerPosY[9] = {
+    %s};
 
 }  // namespace scenes
-''' % ('\n'.join(rows), ff(fx_), ff(fy_), ff(fa), ff(fs), ', '.join('%d %s' % (i, n) for i, (n, _) in enumerate(SHAPES)),
+''' % ('\n'.join(rows), ff(fx_), ff(fy_), ff(fa), ff(fs),
+       ',\n// '.join(', '.join('%d %s' % (i, n) for i, (n, _) in enumerate(SHAPES) if i // 5 == r) for r in (0, 1)),
        ', '.join(ff(v) for v in scales), ', '.join(ff(v) for v in pos_y))
     with open(os.path.join(SCENES, 'hand_layout.h'), 'w') as fh:
         fh.write(hdr)

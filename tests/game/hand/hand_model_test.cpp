@@ -91,6 +91,7 @@ TEST_F(HandModelTest, EveryColourLayerIsABlankTextureOfItsOwnAtTheBaseSize) {
   std::vector<eng::Texture*> seen;
   for (int s = 0; s < scenes::kNailShapes; ++s) {
     ASSERT_TRUE(m->ms_bgNail[size_t(s)]) << s;
+    EXPECT_EQ(m->ms_bgNail[size_t(s)]->pixelsPerUnit, 640.f) << s;  // whatever the screen: the layers line up
     for (int f = 0; f < 5; ++f) {
       eng::SpritePtr layer = m->f_GetNail(s, f);
       ASSERT_TRUE(layer && layer->texture);

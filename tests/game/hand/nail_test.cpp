@@ -191,4 +191,32 @@ TEST_F(NailTest, HandRisesPastItsRestingPlaceAndSettles) {
   EXPECT_EQ(built.finger->c_nail->ms_colorNail->sprite, m->f_GetNail(m->m_idForm, m->m_idFinger));
 }
 
+TEST_F(NailTest, EveryClientsHandShowsItsNailsInFrontOfTheFingers) {
+  eng::app::setScreenSize(640, 480);
+  testsupport::HeadlessScreen screen(640, 480);
+  ASSERT_TRUE(screen.open()) << screen.error;
+  eng::Object* cam = w.create("Camera", game);
+  cam->transform().setLocalPosition({0, 0, -10});
+  eng::Camera* camera = cam->add<eng::Camera>();
+  m->f_SetNailForm(4);
+  for (int c = 0; c < int(m->ms_hand.size()); ++c) {
+    SCOPED_TRACE(c);
+    m->m_idCharacter = c;
+    built.hand->f_Activ(false);
+    w.frame(0.02f);
+    screen.display.renderer()->renderAll(w);
+    auto shot = screen.display.readScreen();
+    ASSERT_TRUE(shot);
+    shot->savePng(std::string(NS_BINARY_DIR) + "/hand_" + std::to_string(c) + ".png");
+    for (int f = 0; f < 5; ++f) {
+      // The middle of the nail shows the nail's own light base, not the skin under it.
+      eng::Vec2 size = m->ms_bgNail[4]->size();
+      eng::Vec2 s = camera->worldToScreen(nail(f)->object().transform().transformPoint({0, size.y * 0.4f, 0}));
+      ASSERT_TRUE(s.x >= 0 && s.y >= 0 && s.x < 640 && s.y < 480) << "nail " << f << " off screen";
+      eng::Color32 p = shot->getPixel(int(s.x), shot->height() - 1 - int(s.y));
+      EXPECT_GT(int(p.r) + p.g + p.b, 600) << "nail " << f;
+    }
+  }
+}
+
 }  // namespace

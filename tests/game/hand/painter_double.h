@@ -29,7 +29,8 @@ struct PainterDouble : I_NailPainter {
   void f_SetColor() override { calls.push_back("SetColor()"); }
   void f_SetColor(eng::Color) override { calls.push_back("SetColor(c)"); }
   void f_SetDiametr(float d, bool spray, bool v) override {
-    calls.push_back("SetDiametr(" + std::to_string(d).substr(0, 3) + "," + (spray ? "1" : "0") + "," + (v ? "1" : "0") + ")");
+    calls.push_back("SetDiametr(" + std::to_string(d).substr(0, 3) + "," + (spray ? "1" : "0") + "," +
+                    (v ? "1" : "0") + ")");
   }
   bool f_SetVata(bool v) override {
     vata = v;

@@ -2,6 +2,7 @@
 // the hands on the table and tapping the client.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "game/flow/c_game_manenger.h"
@@ -135,12 +136,14 @@ TEST_F(StartLevelTest, AlbumButtonAndGiftCalendarFollowWhatTheyAnswer) {
   C_MG_Start::seams().albomCheckImage = [] { return true; };
   C_MG_Start::seams().giftCheckDone = [] { return true; };
   C_MG_Start::seams().giftActivWindow = [&](bool) { ++opened; };
+  C_MG_Start::seams().giftButtonDue = [] { return true; };
   run(1.1f);
   EXPECT_EQ(opened, 1);  // the calendar opens instead of the HUD
   EXPECT_FALSE(buttonShown(E_Button::settings));
   EXPECT_FALSE(unlocked());
   start->f_CloseGift();  // the calendar closed
   EXPECT_TRUE(buttonShown(E_Button::albom));
+  EXPECT_TRUE(buttonShown(E_Button::gift));
   EXPECT_TRUE(unlocked());
   C_GameManenger::f_ChoiseLevel(E_Levels::start);
   run(3.5f);
@@ -288,6 +291,37 @@ TEST_F(StartLevelTest, CloudsDriftLeftAndReenterOnTheRightWithANewLook) {
   float s = t.localScale().x;
   EXPECT_GE(s, 0.7f);
   EXPECT_LE(s, 1.f);
+}
+
+TEST_F(StartLevelTest, SunTiltsPulsesAndMovesItsRaysWithinItsRangesAcrossCycles) {
+  C_Sun* sun = C_Sky::mc_this->c_sun;
+  ASSERT_TRUE(sun && sun->mt_trans);
+  ASSERT_FALSE(sun->mt_sunLight.empty());
+  float lowTilt = 0, highTilt = 0, lowScale = 2, highScale = 0, lowRay = 1, highRay = 0;
+  int cycles = 0;
+  float last = sun->m_step;
+  for (int i = 0; i < int(25 / 0.02f); ++i) {  // two and a half cycles of 10 s
+    w.frame(0.02f);
+    if (sun->m_step < last) ++cycles;
+    last = sun->m_step;
+    float tilt = sun->mt_trans->transform().localEuler().z;
+    float scale = sun->mt_trans->transform().localScale().x;
+    lowTilt = std::min(lowTilt, tilt), highTilt = std::max(highTilt, tilt);
+    lowScale = std::min(lowScale, scale), highScale = std::max(highScale, scale);
+    for (eng::Object* ray : sun->mt_sunLight) {
+      float y = ray->transform().localPosition().y;
+      lowRay = std::min(lowRay, y), highRay = std::max(highRay, y);
+    }
+  }
+  EXPECT_EQ(cycles, 2);
+  EXPECT_GE(lowTilt, -50.01f);
+  EXPECT_LE(highTilt, 49.01f);
+  EXPECT_GT(highTilt - lowTilt, 1.f);
+  EXPECT_GE(lowScale, 0.999f);
+  EXPECT_LE(highScale, 1.2f);
+  EXPECT_GT(highScale, 1.05f);
+  EXPECT_GE(lowRay, 0.0999f);
+  EXPECT_LE(highRay, 0.1401f);
 }
 
 }  // namespace
