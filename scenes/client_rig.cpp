@@ -22,23 +22,20 @@ constexpr float kTorsoY = -0.06f;
 constexpr float kShoulderX = 0.165f, kShoulderY = 0.47f;
 constexpr float kUpperLen = 0.19f, kForeLen = 0.17f;
 
-// Draw order by small z steps (nearer the viewer is more negative): hair behind the head, the head
-// behind the torso so the neck tucks under the collar, the arms in front of the torso, the forearm behind
-// its sleeve and the hand in front of the forearm.
-Object* part(eng::World& w, Object* parent, const char* name, Vec3 pos, const std::string& folder, const char* picture) {
+Object* part(eng::World& w, Object* parent, const std::string& name, Vec3 pos, const std::string& picture) {
   Object* o = w.create(name, parent);
   o->transform().setLocalPosition(pos);
-  if (picture) o->add<eng::SpriteRenderer>()->sprite = eng::assets().sprite(folder + picture);
+  if (!picture.empty()) o->add<eng::SpriteRenderer>()->sprite = eng::assets().sprite(picture);
   return o;
 }
 
+// Draw order by small z steps (nearer the viewer is more negative): the arms in front of the torso, each
+// forearm behind its sleeve, the hand in front of the forearm.
 void arm(eng::World& w, Object* body, const std::string& folder, bool left) {
-  const float x = left ? -kShoulderX : kShoulderX;
-  const char* sfx = left ? "l" : "r";
-  std::string n = left ? "L" : "R";
-  Object* a = part(w, body, ("Arm" + n).c_str(), {x, kShoulderY, -0.01f}, folder, ("arm_" + std::string(sfx)).c_str());
-  Object* f = part(w, a, ("Forearm" + n).c_str(), {0, -kUpperLen, 0.002f}, folder, ("forearm_" + std::string(sfx)).c_str());
-  part(w, f, ("Hand" + n).c_str(), {0, -kForeLen, -0.001f}, folder, ("hand_" + std::string(sfx)).c_str());
+  const std::string side = left ? "L" : "R", sfx = left ? "_l" : "_r";
+  Object* a = part(w, body, "Arm" + side, {left ? -kShoulderX : kShoulderX, kShoulderY, -0.01f}, folder + "arm" + sfx);
+  Object* f = part(w, a, "Forearm" + side, {0, -kUpperLen, 0.002f}, folder + "forearm" + sfx);
+  part(w, f, "Hand" + side, {0, -kForeLen, -0.001f}, folder + "hand" + sfx);
 }
 
 }  // namespace
@@ -54,12 +51,14 @@ ClientRig buildClientRig(eng::World& w, Object* parent, int client) {
   const std::string id = "client_" + std::to_string(client);
   const std::string folder = "anim/" + id + "/";
   Object* root = w.create("Client_" + std::to_string(client), parent);
-  Object* body = part(w, root, "Body", {0, 0, 0}, folder, nullptr);
-  part(w, body, "Torso", {0, kTorsoY, 0}, folder, "torso");
-  Object* head = part(w, body, "Head", {0, kHeadY, 0.005f}, folder, "head");
-  part(w, head, "HairBack", {0, 0, 0.01f}, folder, "hair_back");
-  part(w, head, "Face", {0, 0, -0.002f}, folder, "face");
-  part(w, head, "HairFront", {0, 0, -0.004f}, folder, "hair_front");
+  Object* body = part(w, root, "Body", {0, 0, 0}, "");
+  part(w, body, "Torso", {0, kTorsoY, 0}, folder + "torso");
+  // The head sits behind the torso so the neck tucks under the collar; its hair is behind and in front of
+  // the face, all sharing the head's pivot at the neck base.
+  Object* head = part(w, body, "Head", {0, kHeadY, 0.005f}, folder + "head");
+  part(w, head, "HairBack", {0, 0, 0.01f}, folder + "hair_back");
+  part(w, head, "Face", {0, 0, -0.002f}, folder + "face");
+  part(w, head, "HairFront", {0, 0, -0.004f}, folder + "hair_front");
   arm(w, body, folder, true);
   arm(w, body, folder, false);
   if (parent) root->setLayer(parent->layer(), true);

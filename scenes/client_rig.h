@@ -14,10 +14,10 @@ class World;
 namespace scenes {
 
 struct ClientRig {
-  eng::Object* root = nullptr;  // the character's object; its local (0,0,0) is the rest place at the table
-  eng::Animator* anim = nullptr;  // on root; controller "client_<c>" set
-  std::string controllerOn;       // "client_<c>": Idle, Walk, Happy_0..3, Put_Hand, Put_Hands, Up_Hand
-  std::string controllerOff;      // "client_<c>_off": a still pose
+  eng::Object* root = nullptr;     // the character's object; its local (0,0,0) is the rest place at the table
+  eng::Animator* anim = nullptr;   // on root; controller "client_<c>" set
+  std::string controllerOn;        // "client_<c>": Idle, Walk, Happy_0..3, Put_Hand, Put_Hands, Up_Hand
+  std::string controllerOff;       // "client_<c>_off": a still pose
   eng::Vec2 bodySize, bodyOffset;  // touch area on the body, root-local units
 };
 

@@ -1,5 +1,6 @@
 #include "game/care/c_clear_window.h"
 
+#include "game/care/care_util.h"
 #include "game/flow/c_curve.h"
 #include "game/flow/c_touch_controller.h"
 #include "game/flow/minimal_levels.h"
@@ -8,19 +9,11 @@
 #include "platform/core/world.h"
 
 namespace salon {
-namespace {
-
-void setAlpha(eng::SpriteRenderer* _sr, float _a) {
-  if (_sr) _sr->color.a = _a;
-}
-
-}  // namespace
-
 void C_ClearWindow::f_Init() {
   stopRoutine("IEWorkNail");
   A_ActivObj::f_Init();
   if (c_window) c_window->f_Init();
-  setAlpha(ms_bg, 0);
+  careSetAlpha(ms_bg, 0);
   if (mt_nail) mt_nail->transform().setLocalScale({1, 1, 1});
   if (mt_vata) mt_vata->transform().setLocalPosition({0.15f, 0.15f, -0.2f});
   for (C_ClearWindowButton* b : c_button)
@@ -36,7 +29,7 @@ eng::Routine C_ClearWindow::IEActiv(bool _activ) {
   float step = 0;
   while (step < 1) {
     step += 3 * eng::time().dt();
-    setAlpha(ms_bg, alpha.evaluate(step));
+    careSetAlpha(ms_bg, alpha.evaluate(step));
     co_await eng::nextFrame();
   }
   if (_activ) {

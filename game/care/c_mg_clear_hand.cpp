@@ -33,6 +33,8 @@ A_Level* C_MG_ClearHand::f_Activ() {
   for (S_Instrument& p : c_instrument) p.f_Init();
   m_idProblem = 0;
   if (c_hand) c_hand->f_Init();
+  // The spots wait with the hand, so they never show without it.
+  if (mt_spots) mt_spots->setActive(false);
   if (c_mg) c_mg->m_step = 0;
   return A_Level::f_Activ();
 }
@@ -43,6 +45,7 @@ eng::Routine C_MG_ClearHand::IEActiv() {
   if (c_hand) c_hand->f_Activ(true);
   // Started after the hand's slide, so each frame it reads the hand where the slide has put it.
   followHand();
+  if (mt_spots) mt_spots->setActive(true);
   stopRoutine("IEFollowHand");
   startRoutine(IEFollowHand(), "IEFollowHand");
   co_await eng::seconds(0.5f);

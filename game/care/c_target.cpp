@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/care/c_progress_bar.h"
 #include "game/care/care_util.h"
 #include "game/flow/c_help.h"
 #include "game/flow/c_particle.h"
@@ -106,12 +107,6 @@ eng::Routine C_TragetGel::IEDone() {
   careSetScale(mt_gel, 0);
   careSetAlpha(ms_srGel, 0);
 }
-
-}  // namespace salon
-
-#include "game/care/c_progress_bar.h"
-
-namespace salon {
 
 void C_TargetNailClear::f_Init() {
   m_progress = 0;

@@ -10,6 +10,8 @@
 
 namespace salon {
 
+class C_ProgressBar;
+
 class C_Target : public eng::Component {
  public:
   eng::BoxCollider2D* mc_collider = nullptr;
@@ -70,12 +72,6 @@ class C_TragetGel : public C_Target {
   bool f_Work() override;
   eng::Routine IEDone();
 };
-
-}  // namespace salon
-
-namespace salon {
-
-class C_ProgressBar;
 
 // A spot whose treatment shows a progress bar while its tool is held (the forceps' hangnails). Its
 // arrow stays: the tool that treats it shows none.

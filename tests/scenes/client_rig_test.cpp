@@ -2,6 +2,8 @@
 // with every picture, its controllers answer every trigger and settle in "Put_Hands", the clips name only
 // parts and pictures that exist, and the hands rest on the table. The last case renders the start screen
 // with each client and the hands with nails to build/*.png for looking at.
+#include "scenes/client_rig.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,15 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/headless_screen.h"
-
 #include "platform/anim/animator.h"
 #include "platform/core/world.h"
 #include "platform/render/assets.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
-#include "scenes/client_rig.h"
 #include "scenes/hand_layout.h"
+#include "tests/support/headless_screen.h"
 
 using namespace eng;
 
@@ -52,7 +52,8 @@ float stepUntil(Animator* a, const std::string& state, float limit) {
 // Lowest and highest world y of the object's sprite (with its children's when `children`).
 std::pair<float, float> spriteSpanY(Object* o, bool children = true) {
   float lo = 1e9f, hi = -1e9f;
-  std::vector<SpriteRenderer*> rs = children ? o->getAllInChildren<SpriteRenderer>() : std::vector{o->get<SpriteRenderer>()};
+  std::vector<SpriteRenderer*> rs =
+      children ? o->getAllInChildren<SpriteRenderer>() : std::vector{o->get<SpriteRenderer>()};
   for (auto* r : rs) {
     Vec3 c[4];
     r->worldCorners(c);
@@ -221,9 +222,9 @@ TEST_F(ClientRigTest, StandsBehindTheTableAndRestsItsHandsOnIt) {
       SCOPED_TRACE(hand);
       Object* h = rig.root->findChild(hand);
       auto span = spriteSpanY(h);
-      EXPECT_LT(span.first, scenes::kTableTopY);                      // fingertips on the table top
-      EXPECT_GT(span.first, scenes::kTableTopY - 0.16f);              // not below its front edge
-      EXPECT_LT(span.second, scenes::kTableTopY + 0.25f);             // the hand lies, it is not raised
+      EXPECT_LT(span.first, scenes::kTableTopY);           // fingertips on the table top
+      EXPECT_GT(span.first, scenes::kTableTopY - 0.16f);   // not below its front edge
+      EXPECT_LT(span.second, scenes::kTableTopY + 0.25f);  // the hand lies, it is not raised
       EXPECT_LT(h->transform().position().z, torsoZ);
       EXPECT_LT(std::fabs(h->transform().position().x), 0.3f);
     }
@@ -250,7 +251,9 @@ TEST_F(ClientRigTest, NailPlacesSitOnTheFingersOfEveryHand) {
       const bool hand = std::string(kind) == "hand";
       Color32 skin = at(hand ? Vec2{0.0f, 0.62f} : Vec2{0.0f, 1.2f});
       ASSERT_EQ(skin.a, 255);
-      if (hand) EXPECT_NE(at({0.0f, 0.1f}), skin);  // the cuff at the wrist
+      if (hand) {
+        EXPECT_NE(at({0.0f, 0.1f}), skin);  // the cuff at the wrist
+      }
       std::vector<scenes::NailPlace> places(std::begin(scenes::kHandNails), std::end(scenes::kHandNails));
       if (!hand) places = {scenes::kFingerNail};
       for (size_t f = 0; f < places.size(); ++f) {
@@ -303,16 +306,17 @@ TEST_F(ClientRigTest, NoPictureIsCutOffAtItsEdges) {
     bool bottom;  // the bottom row must be clear too
   };
   std::vector<Case> cases;
-  const char* parts[] = {"head",  "face",   "face_blink", "face_happy", "hair_back",   "hair_front",  "torso",
-                         "arm_l", "arm_r",  "forearm_l",  "forearm_r",  "hand_l",      "hand_r",      "hand_flat_l",
-                         "hand_flat_r", "hand_open_l", "hand_open_r"};
+  const char* parts[] = {"head",   "face",        "face_blink",  "face_happy",  "hair_back",  "hair_front",
+                         "torso",  "arm_l",       "arm_r",       "forearm_l",   "forearm_r",  "hand_l",
+                         "hand_r", "hand_flat_l", "hand_flat_r", "hand_open_l", "hand_open_r"};
   for (int c = 0; c < scenes::clientCount(); ++c) {
     for (const char* p : parts) cases.push_back({"anim/client_" + std::to_string(c) + "/" + p, true});
     cases.push_back({"game/hand/hand_" + std::to_string(c), false});
     cases.push_back({"game/hand/finger_" + std::to_string(c), false});
   }
   for (int s = 0; s < 9; ++s)
-    for (const char* sfx : {"", "_shine", "_icon"}) cases.push_back({"game/nails/nail_" + std::to_string(s) + sfx, true});
+    for (const char* sfx : {"", "_shine", "_icon"})
+      cases.push_back({"game/nails/nail_" + std::to_string(s) + sfx, true});
   for (const char* p : {"cloud_0", "cloud_1", "cloud_2", "sun", "sun_ray", "plant", "bottles", "towels", "vase"})
     cases.push_back({std::string("game/start/") + p, true});
   for (const Case& k : cases) {
@@ -397,8 +401,13 @@ TEST(ClientRigPictures, RenderTheStartScreenEveryClientAndTheHands) {
       auto shot = screen.display.readScreen();
       ASSERT_TRUE(shot);
       shot->savePng(out + "client_" + std::to_string(c) + "_" + size + ".png");
-      for (auto [x, y] : {std::pair{0, 0}, {k.width - 1, 0}, {0, k.height - 1}, {k.width - 1, k.height - 1},
-                          {k.width / 2, 0}, {0, k.height / 2}, {k.width - 1, k.height / 2}})
+      for (auto [x, y] : {std::pair{0, 0},
+                          {k.width - 1, 0},
+                          {0, k.height - 1},
+                          {k.width - 1, k.height - 1},
+                          {k.width / 2, 0},
+                          {0, k.height / 2},
+                          {k.width - 1, k.height / 2}})
         EXPECT_GT(shot->getPixel(x, y).r, 40) << size << " " << x << "," << y;
     }
     if (k.width == 1280) {
@@ -427,7 +436,8 @@ TEST(ClientRigPictures, RenderTheStartScreenEveryClientAndTheHands) {
     }
     if (k.width == 2520) {
       // Every client in its moves, in columns: the happy moves, then walking, idling and the hands.
-      const char* states[2][4] = {{"Happy_0", "Happy_1", "Happy_2", "Happy_3"}, {"Walk", "Idle", "Put_Hand", "Up_Hand"}};
+      const char* states[2][4] = {{"Happy_0", "Happy_1", "Happy_2", "Happy_3"},
+                                  {"Walk", "Idle", "Put_Hand", "Up_Hand"}};
       for (int row = 0; row < 2; ++row) {
         for (float at : {0.3f, 0.6f}) {
           World w;
@@ -470,7 +480,8 @@ TEST(ClientRigPictures, RenderTheStartScreenEveryClientAndTheHands) {
       }
       for (int s = 0; s < 9; ++s) {
         float k = scenes::kShapeFingerScale[s] * 0.5f;
-        Object* root = spriteAt(h, nullptr, "FingerSpot", "", {1.35f + (s % 5) * 0.22f, s < 5 ? 0.05f : -0.95f, 0}, 0, k * 0.5f);
+        Object* root =
+            spriteAt(h, nullptr, "FingerSpot", "", {1.35f + (s % 5) * 0.22f, s < 5 ? 0.05f : -0.95f, 0}, 0, k * 0.5f);
         spriteAt(h, root, "Shadow", "game/hand/finger_shadow", {0.05f, -0.02f, 0.02f});
         spriteAt(h, root, "Finger", "game/hand/finger_" + std::to_string(s % 4), {0, 0, 0});
         const scenes::NailPlace& n = scenes::kFingerNail;

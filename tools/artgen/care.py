@@ -82,19 +82,19 @@ care_put('napkin', napkin(), (0.28, 0.26), (0.5, 0.5), vgrad('nap', '#FFFFFF', '
 
 def gel_tube(squeeze):
     P = '#FF5C93'
-    pinch = 3.5 if squeeze else 0
-    s = '<rect x="6" y="1" width="4" height="6" rx="1.5" fill="#FFFFFF" %s/>\n' % o_('#C9B5E0', 1.8)
-    s += '<rect x="4" y="6" width="8" height="5" rx="2" fill="#9B5CF0" %s/>\n' % o_('#9B5CF0', 2)
-    s += '<path d="M3 11 L13 11 Q%s 28 14.5 46 L1.5 46 Q%s 28 3 11 Z" fill="url(#tube)" %s/>\n' % (
-        f(13 - pinch * 2), f(3 + pinch * 2), o_(P))
-    s += '<rect x="1" y="44" width="14" height="5" rx="1.5" fill="#FF8DB4" %s/>\n' % o_(P, 2)
-    s += '<path d="M5 22 L11 22 M5 26 L11 26" stroke="#FFFFFF" stroke-width="2" stroke-linecap="round"/>\n'
-    s += '<circle cx="8" cy="34" r="3" fill="#FFFFFF" fill-opacity="0.85"/>\n'
-    s += hl(5.5, 18, 1.2, 6, 0.5)
+    pinch = 3 if squeeze else 0
+    s = '<rect x="8" y="1" width="4" height="6" rx="1.5" fill="#FFFFFF" %s/>\n' % o_('#C9B5E0', 1.6)
+    s += '<rect x="5.5" y="6" width="9" height="5" rx="2" fill="#9B5CF0" %s/>\n' % o_('#9B5CF0', 1.8)
+    s += '<path d="M3.5 11 L16.5 11 Q%s 28 18 45 L2 45 Q%s 28 3.5 11 Z" fill="url(#tube)" %s/>\n' % (
+        f(16.5 - pinch * 2), f(3.5 + pinch * 2), o_(P, 2.2))
+    s += '<rect x="1.5" y="43.5" width="17" height="5" rx="1.5" fill="#FF8DB4" %s/>\n' % o_(P, 1.8)
+    s += '<path d="M6.5 21 L13.5 21 M6.5 25 L13.5 25" stroke="#FFFFFF" stroke-width="2" stroke-linecap="round"/>\n'
+    s += '<circle cx="10" cy="33" r="3.2" fill="#FFFFFF" fill-opacity="0.85"/>\n'
+    s += hl(6.5, 18, 1.3, 6, 0.55)
     return s
 for sq in (False, True):
-    care_put('gel_tube_squeeze' if sq else 'gel_tube', gel_tube(sq), (0.16, 0.5), (0.5, 1),
-             vgrad('tube', '#FFC2D8', '#FF7EA8', '0%', '0%', '100%', '0%'))
+    care_put('gel_tube_squeeze' if sq else 'gel_tube', gel_tube(sq), (0.2, 0.5), (0.5, 1),
+             vgrad('tube', '#FFD6E5', '#FF8DB4', '0%', '0%', '100%', '0%'))
 
 def forceps_arm():
     S = '#A9B6D6'
@@ -157,10 +157,10 @@ care_put('gel_blob', '<path d="%s" fill="url(#gb)" fill-opacity="0.85" stroke="#
     (0.36, 0.4), defs='<radialGradient id="gb" cx="45%" cy="40%" r="60%"><stop offset="0%" stop-color="#FFF3F8"/>'
     '<stop offset="100%" stop-color="#FFB3CF"/></radialGradient>\n')
 
-care_put('hangnail', '<path d="M2 6.5 Q5 1 11 1.5 Q7 3.5 6 7.5 Z" fill="#F2A7A0" stroke="#C26F68" stroke-width="1.2" stroke-linejoin="round"/>\n'
-         '<circle cx="3.5" cy="6.2" r="1.3" fill="#E8465A" fill-opacity="0.7"/>\n', (0.12, 0.09))
-care_put('splinter', '<path d="M1.5 3 L15 1.5 L16.5 2.6 L2 5 Z" fill="#B07A45" stroke="#7A5230" stroke-width="1" stroke-linejoin="round"/>\n'
-         '<path d="M4 3.3 L13 2.2" stroke="#D9A56E" stroke-width="0.8"/>\n', (0.18, 0.065))
+care_put('hangnail', '<g transform="scale(1.4)"><path d="M2 6.5 Q5 1 11 1.5 Q7 3.5 6 7.5 Z" fill="#F2A7A0" stroke="#C26F68" stroke-width="1.2" stroke-linejoin="round"/>\n'
+         '<circle cx="3.5" cy="6.2" r="1.3" fill="#E8465A" fill-opacity="0.7"/></g>\n', (0.17, 0.13))
+care_put('splinter', '<path d="M1.5 3 L15 1.5 L16.5 2.6 L2 5 Z" fill="#F0C58A" stroke="#8A5A30" stroke-width="1.1" stroke-linejoin="round"/>\n'
+         '<path d="M4 3.3 L13 2.2" stroke="#FFE3B8" stroke-width="0.8"/>\n', (0.18, 0.065))
 
 care_put('bubble', '<circle cx="4" cy="4" r="3.3" fill="#FFFFFF" fill-opacity="0.35" stroke="#FFFFFF" stroke-width="0.9"/>\n' + hl(2.8, 2.6, 1, 0.7, 0.95), (0.08, 0.08))
 care_put('drop', '<path d="M3 0.5 Q5.5 4 5.5 5.5 A2.5 2.5 0 0 1 0.5 5.5 Q0.5 4 3 0.5 Z" fill="#FFFFFF"/>\n', (0.06, 0.08))

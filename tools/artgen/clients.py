@@ -111,6 +111,10 @@ def eyes(k, mode):
             if dark_skin:  # a soft light rim keeps the eyes readable on dark skin
                 b += ell(x, ey, 39, 49, '#FFFFFF', 'fill-opacity="0.55"')
             b += ell(x, ey, 31, 41, PLUM)
+            if k['style'] in ('wavy', 'bun'):  # two little lashes at the outer corner
+                for dx, dy, ex, ey2 in ((22, -30, 40, -46), (30, -18, 50, -28)):
+                    b += path('M%s %s L%s %s' % (f(x + side * dx), f(ey + dy), f(x + side * ex), f(ey + ey2)), 'none',
+                              'stroke="%s" stroke-width="9" stroke-linecap="round"' % PLUM)
             b += circ(x + 10, ey - 15, 12, '#FFFFFF')
             b += circ(x - 9, ey + 14, 5.5, '#FFFFFF', 'fill-opacity="0.7"')
         elif mode == 'blink':
@@ -332,15 +336,17 @@ def hand(k, side, flat=False):
         b += path('M%s 100 Q%s 118 %s 122' % (f(-inner * 24), f(-inner * 6), f(inner * 14)), 'none',
                   'stroke="%s" stroke-width="10" stroke-linecap="round" stroke-opacity="0.6"' % shade(s, 0.85))
         return (-110, -40, 110, 170), b
-    # lying flat on the table, fingers towards the viewer: one mitten shape with finger grooves
-    b = ell(inner * 56, 50, 28, 44, s, o + ' transform="rotate(%s %s 50)"' % (f(inner * 38), f(inner * 56)))
+    # lying flat on the table, fingers towards the viewer: one mitten shape with finger grooves, over its
+    # soft shadow on the table top
+    b = ell(0, 150, 78, 26, '#5A3D6B', 'fill-opacity="0.16"')
+    b += ell(inner * 56, 50, 28, 44, s, o + ' transform="rotate(%s %s 50)"' % (f(inner * 38), f(inner * 56)))
     mitt = rpoly([(-66, -10), (66, -10), (72, 110), (50, 150), (-50, 150), (-72, 110)], [50, 50, 40, 34, 34, 40])
     b += path(mitt, s, o)
     for dx in (-30, 0, 30):
         b += path('M%s 104 L%s 140' % (f(dx), f(dx)), 'none',
                   'stroke="%s" stroke-width="10" stroke-linecap="round" stroke-opacity="0.5"' % shade(s, 0.8, 0.7))
     b += shine(-inner * 18, 34, 24, 12, 0.3)
-    return (-110, -40, 110, 160), b
+    return (-110, -40, 110, 185), b
 
 def write_parts(c, k):
     box, b, d = head(k); put_part(c, 'head', box, b, d)

@@ -289,11 +289,14 @@ const NailPlace kHandNails[5] = {
 const NailPlace kFingerNail = {{%s, %s}, %s, %s};
 
 // Shapes: %s.
-const float kShapeFingerScale[9] = {%s};
-const float kShapeFingerPosY[9] = {%s};
+const float kShapeFingerScale[9] = {
+    %s};
+const float kShapeFingerPosY[9] = {
+    %s};
 
 }  // namespace scenes
-''' % ('\n'.join(rows), ff(fx_), ff(fy_), ff(fa), ff(fs), ', '.join('%d %s' % (i, n) for i, (n, _) in enumerate(SHAPES)),
+''' % ('\n'.join(rows), ff(fx_), ff(fy_), ff(fa), ff(fs),
+       ',\n// '.join(', '.join('%d %s' % (i, n) for i, (n, _) in enumerate(SHAPES) if i // 5 == r) for r in (0, 1)),
        ', '.join(ff(v) for v in scales), ', '.join(ff(v) for v in pos_y))
     with open(os.path.join(SCENES, 'hand_layout.h'), 'w') as fh:
         fh.write(hdr)

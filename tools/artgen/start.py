@@ -12,7 +12,7 @@ SUN_RAYS = 8
 CLOUD_AREA = (-3.0, 3.0, 0.22, 0.7)
 FRONT_W, FRONT_H = 4.8, 2.2
 WIN = dict(x=1.02, bottom=-0.34, top=0.78, r=0.32)   # the big window's opening, world units
-PORTHOLE = dict(x=2.0, y=0.42, r=0.21)
+PORTHOLE = dict(x=2.06, y=0.42, r=0.21)   # the round mirrors: seen whole at 21:9, hidden at 16:9
 TABLE_W, TABLE_H = 5.0, 0.64
 TABLE_BAND = 0.15   # depth of the table's top surface, where the hands rest
 
@@ -207,10 +207,10 @@ def curtains(X, Y):
     return b
 
 def valance(X, Y):
-    x0, x1, y = -WIN['x'] - 0.26, WIN['x'] + 0.26, 0.78
+    x0, x1, y = -WIN['x'] - 0.2, WIN['x'] + 0.2, 0.78   # the rod's knobs stay inside a 4:3 screen
     b = path(rr_path(X, Y, x0 - 0.04, 0.81, x1 + 0.04, 0.87, 0.03), LILAC, so(LILAC))
     for side in (-1, 1):
-        b += circ(X(side * (x1 + 0.06)), Y(0.84), 48, PINKF, so(PINKF))
+        b += circ(X(side * (x1 + 0.04)), Y(0.84), 44, PINKF, so(PINKF))
     n = 12
     step = (x1 - x0) / n
     d = 'M%s %s' % (f(X(x0)), f(Y(0.82)))
@@ -227,8 +227,8 @@ def valance(X, Y):
 def front():
     w, h = FRONT_W, FRONT_H
     X, Y = W2(w, h)
-    # the wall as one path with holes (even-odd) for the window and the round side windows
-    holes = window_outline(X, Y) + ' ' + ' '.join(porthole(X, Y, s, PORTHOLE['r']) for s in (-1, 1))
+    # the wall as one path with a hole (even-odd) for the window: only there does the sky show
+    holes = window_outline(X, Y)
     b = path('M0 0 L%s 0 L%s %s L0 %s Z ' % (f(w * 1000), f(w * 1000), f(h * 1000), f(h * 1000)) + holes, WALL, 'fill-rule="evenodd"')
     b += stripes(X, Y)
     # wainscot at the sides, low enough to leave the arrow buttons a plain wall
@@ -253,21 +253,29 @@ def front():
     b += path(rr_path(X, Y, -WIN['x'] - 0.1, WIN['bottom'] - 0.07, WIN['x'] + 0.1, WIN['bottom'] + 0.01, 0.03), 'url(#frame)', so(LILAC))
     b += curtains(X, Y) + valance(X, Y)
     for side in (-1, 1):
+        # round salon mirrors: opaque glass, so the sky and its clouds show only through the window
+        b += path(porthole(X, Y, side, PORTHOLE['r']), 'url(#mirror)')
         ring = porthole(X, Y, side, PORTHOLE['r'] + 0.055) + ' ' + porthole(X, Y, side, PORTHOLE['r'])
         b += path(ring, 'url(#frame)', 'fill-rule="evenodd" stroke="%s" stroke-width="30"' % edge(LILAC))
         b += path('M%s %s L%s %s' % (f(X(side * PORTHOLE['x'] - 0.1)), f(Y(PORTHOLE['y'] + 0.05)), f(X(side * PORTHOLE['x'] - 0.04)),
                                      f(Y(PORTHOLE['y'] + 0.12))), 'none',
                   'stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="18" stroke-linecap="round"')
-        b += lamp(X, Y, side * 1.44, 0.42)
+        b += path('M%s %s L%s %s' % (f(X(side * PORTHOLE['x'] - 0.06)), f(Y(PORTHOLE['y'] - 0.05)), f(X(side * PORTHOLE['x'] + 0.06)),
+                                     f(Y(PORTHOLE['y'] + 0.07))), 'none',
+                  'stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="26" stroke-linecap="round"')
+        for a in (-90, 30, 150):  # little pearls on the mirror's frame
+            b += circ(X(side * PORTHOLE['x'] + (PORTHOLE['r'] + 0.028) * math.cos(math.radians(a))),
+                      Y(PORTHOLE['y'] - (PORTHOLE['r'] + 0.028) * math.sin(math.radians(a))), 17, PINKF, so(PINKF, 12))
+        b += lamp(X, Y, side * 1.49, 0.42)   # just outside a 4:3 screen, whole from 16:9 on
         # little hearts painted on the wall between lamp and round window
-        for dx, dy, col in ((1.7, 0.68, PINKF), (1.74, 0.16, LILAC), (2.3, 0.75, MINTF)):
+        for dx, dy, col in ((1.7, 0.68, PINKF), (1.74, 0.16, LILAC), (2.2, 0.83, MINTF)):
             hx_, hy_ = X(side * dx), Y(dy)
             b += path('M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z' % (
                 f(hx_), f(hy_ + 34), f(hx_ - 46), f(hy_ + 4), f(hx_ - 36), f(hy_ - 20), f(hx_ - 22), f(hy_ - 40), f(hx_), f(hy_ - 16),
                 f(hx_ + 22), f(hy_ - 40), f(hx_ + 36), f(hy_ - 20), f(hx_ + 46), f(hy_ + 4), f(hx_), f(hy_ + 34)), col, so(col, 14))
     b += sign(X, Y)
     defs = (vgrad('frame', '#FFFFFF', '#F4EAFB') + vgrad('curtain', '#FBD3E2', PINKF, '0%', '0%', '100%', '0%') +
-            vgrad('plate', '#E9F8F3', MINTF))
+            vgrad('plate', '#E9F8F3', MINTF) + vgrad('mirror', '#F6FBFF', '#CFE3F7', '0%', '0%', '100%', '100%'))
     return svg(w * 1000, h * 1000, b, defs)
 
 def table():
@@ -299,6 +307,7 @@ def deco_plant():
     Y = lambda y: (h - 0.02 - y) * 1000
     leaf = '#8FD3B6'
     b = ''
+    b += ell(X(0), Y(0.012), 80, 14, '#5A3D6B', 'fill-opacity="0.14"')  # contact shadow
     for a, ln in ((-55, 0.12), (-20, 0.15), (15, 0.15), (50, 0.12), (-85, 0.08), (85, 0.08)):
         t = math.radians(a - 90)
         cx, cy = 0, 0.1
@@ -321,6 +330,7 @@ def deco_bottles():
     X = lambda x: (x + w / 2) * 1000
     Y = lambda y: (h - 0.02 - y) * 1000
     b = ''
+    b += ell(X(0), Y(0.012), 170, 14, '#5A3D6B', 'fill-opacity="0.14"')  # contact shadow
     for x, body, cap, bh in ((-0.11, '#FF5C93', '#9B5CF0', 0.1), (0.0, '#21C4A8', '#FFB21E', 0.12), (0.11, '#9B5CF0', '#FF8DB4', 0.09)):
         b += path(rr_path(X, Y, x - 0.018, bh - 0.005, x + 0.018, bh + 0.06, 0.012), cap, so(cap, 20))
         b += path(rr_path(X, Y, x - 0.045, 0.005, x + 0.045, bh + 0.005, 0.025), body, so(body, 24))
@@ -333,6 +343,7 @@ def deco_towels():
     X = lambda x: (x + w / 2) * 1000
     Y = lambda y: (h - 0.02 - y) * 1000
     b = ''
+    b += ell(X(0), Y(0.012), 150, 14, '#5A3D6B', 'fill-opacity="0.14"')  # contact shadow
     for (x, y), col in zip(((-0.1, 0.045), (0.0, 0.045), (0.1, 0.045), (-0.05, 0.13), (0.05, 0.13)),
                           (PINKF, MINTF, LILAC, PEACH, PINKF)):
         b += circ(X(x), Y(y), 45, light(col, 0.25), so(col, 24))
@@ -345,6 +356,7 @@ def deco_vase():
     X = lambda x: (x + w / 2) * 1000
     Y = lambda y: (h - 0.02 - y) * 1000
     b = ''
+    b += ell(X(0), Y(0.012), 70, 14, '#5A3D6B', 'fill-opacity="0.14"')  # contact shadow
     for (x, y), col in zip(((-0.058, 0.17), (0.0, 0.2), (0.062, 0.16)), ('#FFB21E', '#FF8DB4', '#9B5CF0')):
         b += path('M%s %s Q%s %s %s %s' % (f(X(0)), f(Y(0.08)), f(X(x * 0.4)), f(Y(y * 0.7)), f(X(x)), f(Y(y))), 'none',
                   'stroke="#6FBF98" stroke-width="16" stroke-linecap="round"')
