@@ -17,10 +17,14 @@ def shade(hexc, k=0.65, sat=1.0):
     return '#%02X%02X%02X' % (round(r * 255), round(g * 255), round(b * 255))
 
 def line_of(c):
-    """Outline colour of a fill. Yellows keep the plain channel darkening (golden brown, not olive)."""
+    """Outline colour of a fill. Darkened yellows turn olive, so their outline leans a little towards
+    orange: a warm golden brown."""
     h = c.lstrip('#'); r, g, b = (int(h[i:i + 2], 16) / 255 for i in (0, 2, 4))
-    hue = colorsys.rgb_to_hls(r, g, b)[0] * 360
-    return dark(c) if 35 <= hue <= 65 else shade(c, 0.65, 0.7)
+    hue, l, sat = colorsys.rgb_to_hls(r, g, b)
+    if not 35 <= hue * 360 <= 65:
+        return shade(c, 0.65, 0.7)
+    r, g, b = colorsys.hls_to_rgb(hue - 6 / 360, l * 0.6, min(1, sat * 0.8))
+    return '#%02X%02X%02X' % (round(r * 255), round(g * 255), round(b * 255))
 
 def st(c, w=SW):
     return 'stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (line_of(c), f(w))

@@ -293,7 +293,11 @@ def table():
     while x < 2.4:
         b += path(rr_path(X, Y, x + 0.05, -h + 0.04, x + 0.55, -TABLE_BAND - 0.12, 0.05), 'none',
                   'stroke="%s" stroke-width="16" stroke-opacity="0.8"' % light(front_y, 0.45))
-        b += circ(X(x + 0.3), Y(-TABLE_BAND - 0.2), 14, '#FFFFFF', 'fill-opacity="0.7"')
+        hx_, hy_ = X(x + 0.3), Y(-TABLE_BAND - 0.22)
+        b += path('M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z' % (
+            f(hx_), f(hy_ + 26), f(hx_ - 36), f(hy_ + 4), f(hx_ - 28), f(hy_ - 14), f(hx_ - 17), f(hy_ - 30), f(hx_), f(hy_ - 12),
+            f(hx_ + 17), f(hy_ - 30), f(hx_ + 28), f(hy_ - 14), f(hx_ + 36), f(hy_ + 4), f(hx_), f(hy_ + 26)), '#FFFFFF',
+            'fill-opacity="0.6"')
         x += 0.6
     b += path('M%s %s L%s %s' % (f(X(-w / 2)), f(Y(-TABLE_BAND - 0.085)), f(X(w / 2)), f(Y(-TABLE_BAND - 0.085))), 'none',
               'stroke="#FFFFFF" stroke-opacity="0.45" stroke-width="12"')
