@@ -13,6 +13,9 @@
 #include "game/flow/c_touch_controller.h"
 #include "game/flow/c_ui.h"
 #include "game/flow/minimal_levels.h"
+#include "game/hand/c_button_arrow.h"
+#include "game/hand/c_character_controller.h"
+#include "game/hand/c_mg_start.h"
 #include "platform/anim/particles.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/music_source.h"
@@ -22,6 +25,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "scenes/hand_model.h"
+#include "scenes/start_level.h"
 
 using namespace eng;
 using namespace salon;
@@ -55,7 +60,8 @@ TextMesh* addText(World& w, Object* parent, const std::string& name, const std::
   return t;
 }
 
-C_Button* addButton(World& w, Object* anchor, E_Button id, Vec2 offset) {
+template <class Button = C_Button>
+Button* addButton(World& w, Object* anchor, E_Button id, Vec2 offset) {
   Object* b = w.create(buttonName(id), anchor);
   b->setActive(false);  // buttons pop in when a level asks for them
   b->transform().setLocalPosition({offset.x, offset.y, -2});
@@ -63,7 +69,7 @@ C_Button* addButton(World& w, Object* anchor, E_Button id, Vec2 offset) {
   addSprite(icon, std::string("game/hud/") + buttonName(id), kButtonSize);
   auto* col = b->add<BoxCollider2D>();
   col->size = {kButtonSize * 1.1f, kButtonSize * 1.1f};
-  auto* button = b->add<C_Button>();
+  auto* button = b->add<Button>();
   button->e_enum = id;
   button->mt_trans = icon;
   button->mc_collider = col;
@@ -142,8 +148,14 @@ void buildGame(World& w) {
   const float top = 0.84f, col1 = 0.17f, col2 = 0.46f;
   ui->c_button[size_t(E_Button::quit)] = addButton(w, L, E_Button::quit, {col1, top});
   ui->c_button[size_t(E_Button::settings)] = addButton(w, L, E_Button::settings, {col2, top});
-  ui->c_button[size_t(E_Button::arrowLeft)] = addButton(w, L, E_Button::arrowLeft, {col1, -0.05f});
-  ui->c_button[size_t(E_Button::arrowRight)] = addButton(w, R, E_Button::arrowRight, {-col1, -0.05f});
+  auto* arrowLeft = addButton<C_ButtonArrow>(w, L, E_Button::arrowLeft, {col1, -0.05f});
+  auto* arrowRight = addButton<C_ButtonArrow>(w, R, E_Button::arrowRight, {-col1, -0.05f});
+  for (C_ButtonArrow* a : {arrowLeft, arrowRight}) {
+    a->mt_arrow = a->mt_trans;
+    a->m_wiggleOnShow = true;  // the arrows beckon while the start screen waits
+  }
+  ui->c_button[size_t(E_Button::arrowLeft)] = arrowLeft;
+  ui->c_button[size_t(E_Button::arrowRight)] = arrowRight;
   ui->c_button[size_t(E_Button::albom)] = addButton(w, R, E_Button::albom, {-col1, top});
   ui->c_button[size_t(E_Button::backStart)] = addButton(w, R, E_Button::backStart, {-col1, top});
   ui->c_button[size_t(E_Button::backHand)] = addButton(w, R, E_Button::backHand, {-col1, top});
@@ -158,10 +170,9 @@ void buildGame(World& w) {
   // Levels, in E_Levels order.
   Object* levels = w.create("Levels", game);
   auto* manager = w.create("GameManenger", game)->add<C_GameManenger>();
-  manager->a_levels[0] = addLevel<C_MG_Start>(w, levels, "start", "Nail Salon", 0,
-                                               {E_Button::quit, E_Button::settings, E_Button::albom,
-                                                E_Button::arrowLeft, E_Button::arrowRight},
-                                               "Client", E_Levels::clearHand, Color::rgb(0xF7B8CF));
+  C_MG_Start* start = buildStartLevel(w, levels, arrowLeft, arrowRight);
+  start->c_giftButton = ui->c_button[size_t(E_Button::gift)];
+  manager->a_levels[0] = start;
   manager->a_levels[1] = addLevel<C_MG_ClearHand>(w, levels, "clearHand", "Clean the hand", -1,
                                                    {E_Button::backStart}, "Hand", E_Levels::choiseFinger,
                                                    Color::rgb(0xFFD3A8));
@@ -173,6 +184,7 @@ void buildGame(World& w) {
   manager->a_levels[4] = addLevel<C_MG_Albom>(w, levels, "albom", "Album", -1, {E_Button::backStart}, nullptr,
                                                E_Levels::start, {});
   manager->c_ui = ui;
+  manager->c_characterController = buildHandModel(w, game).model;
 
   // Fader cover: in front of everything the game camera shows.
   Object* faderObj = w.create("Fader", game);

@@ -35,13 +35,19 @@ Object* gateButton(bool right) {
   return nullptr;
 }
 
+// Among siblings of the same name (the start level's clients) the path names the one shown.
 Object* findShown(const std::string& path) {
+  if (path == "@gate.answer" || path == "@gate.wrong") {
+    Object* g = gateButton(path == "@gate.answer");
+    return g && g->activeInHierarchy() ? g : nullptr;
+  }
   World* w = World::current();
-  Object* o = path == "@gate.answer" ? gateButton(true)
-              : path == "@gate.wrong" ? gateButton(false)
-              : w                     ? w->find(path)
-                                      : nullptr;
-  return o && o->activeInHierarchy() ? o : nullptr;
+  Object* o = w ? w->find(path) : nullptr;
+  if (!o || o->activeInHierarchy()) return o;
+  if (Object* parent = o->parent())
+    for (Transform* t : parent->transform().children())
+      if (t->object().name() == o->name() && t->object().activeInHierarchy()) return &t->object();
+  return nullptr;
 }
 
 // Overlay objects are seen through the service camera, everything else through the game camera.

@@ -7,6 +7,7 @@
 #include "game/flow/c_sound.h"
 #include "game/flow/c_ui.h"
 #include "game/flow/services.h"
+#include "game/hand/c_character_controller.h"
 #include "platform/core/log.h"
 
 namespace salon {
@@ -51,7 +52,7 @@ void C_GameManenger::f_Init() {
   if (c_playerPrefs) c_playerPrefs->f_Init();
   if (c_ui) c_ui->f_Init();
   if (c_fader) c_fader->f_Init();
-  if (initCharacterController) initCharacterController();
+  if (c_characterController) c_characterController->f_Init();
   if (c_particleMuve) c_particleMuve->f_Init();
   if (c_particle) c_particle->f_Init();
   if (c_help) c_help->f_Init();

@@ -16,6 +16,7 @@ class C_Particle;
 class C_Help;
 class C_PlayerPrefs;
 class C_Sound;
+class C_CharacterController;
 
 class C_GameManenger : public eng::Component {
  public:
@@ -26,7 +27,7 @@ class C_GameManenger : public eng::Component {
   E_Levels e_nextLevel = E_Levels::start;
   C_UI* c_ui = nullptr;
   C_Fader* c_fader = nullptr;
-  eng::Component* c_characterController = nullptr;  // hand model, when built
+  C_CharacterController* c_characterController = nullptr;
   C_ParticleMuve* c_particleMuve = nullptr;
   C_Particle* c_particle = nullptr;
   C_Help* c_help = nullptr;
@@ -37,9 +38,9 @@ class C_GameManenger : public eng::Component {
   E_Levels e_enum = E_Levels::start;
   static C_GameManenger* _get;
 
-  // Initialisers of controllers built by later parts (hand model, photo, gifts), run at their place
-  // in the start-up order.
-  std::function<void()> initCharacterController, initPhoto, initGift;
+  // Initialisers of controllers built by later parts (photo, gifts), run at their place in the
+  // start-up order.
+  std::function<void()> initPhoto, initGift;
 
   static void f_ChoiseLevel(E_Levels _levels);
   static E_Levels f_GetLevels();

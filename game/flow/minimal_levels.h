@@ -17,7 +17,6 @@ class C_MinimalLevel : public A_Level {
   eng::Routine IEActiv() override;
 };
 
-class C_MG_Start : public C_MinimalLevel {};
 class C_MG_ClearHand : public C_MinimalLevel {};
 class C_MG_ChoiseFinger : public C_MinimalLevel {};
 class C_MG_Finger : public C_MinimalLevel {};

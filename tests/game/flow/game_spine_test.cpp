@@ -64,8 +64,9 @@ TEST_F(GameSpineTest, FirstLevelOpensWithoutFadeOrInterstitialAfterTheServiceSta
   std::vector<std::string> head(svc.calls.log.begin(), svc.calls.log.begin() + 4);
   EXPECT_EQ(head, expected);
   EXPECT_TRUE(C_TouchController::_get->m_clik);
-  for (E_Button b : {E_Button::quit, E_Button::settings, E_Button::albom, E_Button::arrowLeft, E_Button::arrowRight})
+  for (E_Button b : {E_Button::quit, E_Button::settings, E_Button::arrowLeft, E_Button::arrowRight})
     EXPECT_TRUE(buttonShown(b)) << buttonName(b);
+  EXPECT_FALSE(buttonShown(E_Button::albom));  // the album holds no photo yet
   EXPECT_FALSE(buttonShown(E_Button::backStart));
 }
 
@@ -87,7 +88,7 @@ TEST_F(GameSpineTest, ExistingServiceCentreStartsAtOnceAndErrorLeavesTheGameUnst
 
 TEST_F(GameSpineTest, EveryLaterChangeFadesThroughBlackWithExactlyOneInterstitial) {
   build();
-  run(1);
+  run(1.2f);  // the start level's opening has ended
   C_GameManenger::f_ChoiseLevel(E_Levels::clearHand);
   run(0.5f);
   EXPECT_FALSE(C_TouchController::_get->m_clik);  // the leaving routine locks input
@@ -144,13 +145,14 @@ TEST_F(GameSpineTest, SecondRequestDuringAChangeSwitchesOnceToTheLastLevelAsked)
 
 TEST_F(GameSpineTest, AskingForTheShownLevelReopensItFromItsOpening) {
   build();
-  run(1);
+  run(1.2f);
   C_GameManenger::f_ChoiseLevel(E_Levels::start);
   run(0.3f);
-  EXPECT_FALSE(buttonShown(E_Button::albom) && C_UI::_get->c_button[size_t(E_Button::albom)]->trans().localScale().x > 0.99f);
+  EXPECT_FALSE(buttonShown(E_Button::settings) &&
+               C_UI::_get->c_button[size_t(E_Button::settings)]->trans().localScale().x > 0.99f);
   run(3);
   EXPECT_EQ(shown(), "start");
-  EXPECT_TRUE(buttonShown(E_Button::albom));
+  EXPECT_TRUE(buttonShown(E_Button::settings));
   EXPECT_EQ(svc.calls.count("InterstitialShow"), 1);
 }
 

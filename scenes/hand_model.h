@@ -1,0 +1,29 @@
+#pragma once
+// The hand model's authored tables and the hand objects the levels show: the client's hand with its
+// five nails and the enlarged finger with its nail.
+namespace eng {
+class World;
+class Object;
+}  // namespace eng
+
+namespace salon {
+class C_CharacterController;
+class C_Hand;
+class C_Finger;
+}  // namespace salon
+
+namespace scenes {
+
+constexpr int kNailShapes = 9;
+
+struct HandModel {
+  salon::C_CharacterController* model = nullptr;
+  salon::C_Hand* hand = nullptr;      // Game/Hand, hidden until a level shows it
+  salon::C_Finger* finger = nullptr;  // Game/Finger, hidden until a level shows it
+};
+
+// Builds the tables (hand and finger pictures by client, nail pictures by shape, one blank colour
+// layer texture per shape and finger) and the hand objects under `game`.
+HandModel buildHandModel(eng::World& w, eng::Object* game);
+
+}  // namespace scenes
