@@ -13,6 +13,7 @@
 #include "game/flow/c_touch_controller.h"
 #include "game/flow/c_ui.h"
 #include "game/flow/minimal_levels.h"
+#include "game/gifts/c_gift_button_timer.h"
 #include "game/hand/c_button_arrow.h"
 #include "game/hand/c_character_controller.h"
 #include "game/hand/c_mg_start.h"
@@ -25,6 +26,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "scenes/gift_windows.h"
 #include "scenes/hand_model.h"
 #include "scenes/start_level.h"
 
@@ -159,7 +161,8 @@ void buildGame(World& w) {
   ui->c_button[size_t(E_Button::albom)] = addButton(w, R, E_Button::albom, {-col1, top});
   ui->c_button[size_t(E_Button::backStart)] = addButton(w, R, E_Button::backStart, {-col1, top});
   ui->c_button[size_t(E_Button::backHand)] = addButton(w, R, E_Button::backHand, {-col1, top});
-  ui->c_button[size_t(E_Button::gift)] = addButton(w, R, E_Button::gift, {-col2, top});
+  auto* giftButton = addButton<C_GiftButtonTimer>(w, R, E_Button::gift, {-col2, top});
+  ui->c_button[size_t(E_Button::gift)] = giftButton;
   ui->c_button[size_t(E_Button::nextChoiseNail)] = addButton(w, R, E_Button::nextChoiseNail, {-col1, -0.62f});
   ui->c_button[size_t(E_Button::delite)] = addButton(w, center, E_Button::delite, {-0.2f, -0.62f});
   ui->c_button[size_t(E_Button::save)] = addButton(w, center, E_Button::save, {0.2f, -0.62f});
@@ -185,6 +188,7 @@ void buildGame(World& w) {
                                                E_Levels::start, {});
   manager->c_ui = ui;
   manager->c_characterController = buildHandModel(w, game).model;
+  buildGifts(w, game, manager, giftButton);
 
   // Fader cover: in front of everything the game camera shows.
   Object* faderObj = w.create("Fader", game);
