@@ -188,7 +188,7 @@ void buildGame(World& w) {
                                                E_Levels::start, {});
   manager->c_ui = ui;
   manager->c_characterController = buildHandModel(w, game).model;
-  buildGifts(w, game, manager, giftButton);
+  buildGifts(w, game, manager, &start->object(), giftButton);
 
   // Fader cover: in front of everything the game camera shows.
   Object* faderObj = w.create("Fader", game);

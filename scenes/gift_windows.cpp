@@ -200,29 +200,30 @@ C_GetGift* buildGetGift(World& w, Object* root) {
   o->transform().setLocalPosition({0, 0, -9});
   auto* get = o->add<C_GetGift>();
   get->ms_bg = dimmer(w, o);
-  SpriteRenderer* shine = sprite(w, o, "Shine", "shine", {0, 0.42f, -0.05f}, 1.05f);
+  SpriteRenderer* shine = sprite(w, o, "Shine", "shine", {0, 0.4f, -0.05f}, 0.85f);
   shine->object().add<C_ShineGift>()->m_speed = 22;
 
   // The stage is scaled up as a whole; the box's own motions are in its local units.
   Object* stage = w.create("Stage", o);
-  stage->transform().setLocalPosition({0, -0.1f, -0.1f});
-  stage->transform().setLocalScale({1.4f, 1.4f, 1});
+  stage->transform().setLocalPosition({0, -0.08f, -0.1f});
+  stage->transform().setLocalScale({1.25f, 1.25f, 1});
   Object* pictures = w.create("Pictures", stage);
-  pictures->transform().setLocalPosition({0, 0.55f, 0.02f});
-  const Vec3 rest[3] = {{-0.55f, -0.2f, 12}, {0, -0.05f, 0}, {0.55f, -0.2f, -12}};
+  pictures->transform().setLocalPosition({0, 0.6f, 0.02f});
+  const Vec3 rest[3] = {{-0.62f, -0.18f, 12}, {0, -0.02f, 0}, {0.62f, -0.18f, -12}};
   for (int i = 0; i < 3; ++i) {
     Object* p = w.create("Picture" + std::to_string(i), pictures);
     auto* m = p->add<C_ImageGiftMuve>();
     m->mt_trans = p;
     m->m_posDone = {rest[i].x, rest[i].y};
     m->m_rotate = rest[i].z;
-    m->ms_sr = sprite(w, p, "Picture", "item_heart", {0, 0, 0}, 1.0f);
+    m->ms_sr = sprite(w, p, "Picture", "item_heart", {0, 0, 0}, 1.15f);
     get->c_image.push_back(m);
   }
 
   Object* boxObj = w.create("Box", stage);
   boxObj->transform().setLocalPosition({0, 0, -0.05f});
   auto* box = boxObj->add<C_GiftBox>();
+  get->c_box = box;
   Object* body = w.create("Body", boxObj);
   box->mt_trans = body;
   box->ms_bottom = body->add<SpriteRenderer>();
@@ -258,28 +259,34 @@ void buildCountdown(World& w, C_GiftButtonTimer* button) {
   Object* o = w.create("Countdown", icon ? icon : &button->object());
   o->transform().setLocalPosition({0, -0.2f / s, -0.01f});
   o->transform().setLocalScale({1 / s, 1 / s, 1});
-  sprite(w, o, "Plate", "timer_plate", {0, 0, 0.005f}, 1.1f);
+  sprite(w, o, "Plate", "timer_plate", {0, 0, 0.005f}, 1.0f);
   button->mt_text = text(w, o, "Text", "00:00:00", {0, 0, -0.005f}, 10);
   button->mg_progress = o;
 }
 
 }  // namespace
 
-C_GiftController* buildGifts(World& w, Object* game, C_GameManenger* manager, C_GiftButtonTimer* button) {
+C_GiftController* buildGifts(World& w, Object* game, C_GameManenger* manager, Object* startLevel,
+                             C_GiftButtonTimer* button) {
   if (int64_t offset = config().getInt("gifts.clock_offset", 0)) {
     C_GiftController::setClockOffset(offset);
     logInfo("gifts: the clock is moved by %lld s", (long long)offset);
   }
-  Object* root = w.create("Gifts", game);
-  auto* gift = root->add<C_GiftController>();
-  gift->c_window = buildWindow(w, root);
-  gift->c_getGift = buildGetGift(w, root);
+  auto* gift = w.create("Gifts", game)->add<C_GiftController>();
+  gift->m_openAtStart = config().getBool("gifts.open_at_start", true);
+  // The windows belong to the start level: a level change hides them with it.
+  Object* windows = w.create("Gifts", startLevel ? startLevel : game);
+  gift->c_window = buildWindow(w, windows);
+  gift->c_getGift = buildGetGift(w, windows);
   if (button) buildCountdown(w, button);
 
   manager->c_gift = gift;
   manager->initGift = [gift] { gift->f_Init(); };
   auto& seams = C_MG_Start::seams();
-  seams.giftCheckDone = [] { return C_GiftController::_get && C_GiftController::_get->f_CheckDone(); };
+  seams.giftCheckDone = [] {
+    C_GiftController* g = C_GiftController::_get;
+    return g && g->m_openAtStart && g->f_CheckDone();
+  };
   seams.giftActivWindow = [](bool a) {
     if (C_GiftController::_get) C_GiftController::_get->f_ActivWindow(a);
   };

@@ -15,9 +15,11 @@ class C_GiftButtonTimer;
 
 namespace scenes {
 
-// Builds Game/Gifts (Window, GetGift) and hooks the controller into the game's start-up. The clock the
-// gifts read is moved by the configuration's "gifts.clock_offset" (seconds).
+// Builds the controller at Game/Gifts and its windows over the start level (start/Gifts/Window and
+// start/Gifts/GetGift, hidden with the level), and hooks the controller into the game's start-up.
+// Configuration: "gifts.clock_offset" (seconds) moves the clock the gifts read; "gifts.open_at_start"
+// false keeps the start level from opening the calendar by itself.
 salon::C_GiftController* buildGifts(eng::World& w, eng::Object* game, salon::C_GameManenger* manager,
-                                    salon::C_GiftButtonTimer* button);
+                                    eng::Object* startLevel, salon::C_GiftButtonTimer* button);
 
 }  // namespace scenes

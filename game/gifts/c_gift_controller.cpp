@@ -56,6 +56,8 @@ void C_GiftController::f_Init() {
   if (!initialised_) {
     initialised_ = true;
     if (!_get) _get = this;
+    kept_ = !eng::dataDir().empty();
+    if (!kept_) eng::logInfo("gifts: no data folder for this run; the calendar stays closed");
     if (m_clear) f_ClearGift();
     ms_path = eng::dataFiles().pathOf(kFile).value_or("");
     c_gift = f_GetUsedInfo(c_gift);
@@ -73,6 +75,7 @@ void C_GiftController::f_InitWindow() {
 }
 
 S_GiftController C_GiftController::f_GetUsedInfo(const S_GiftController& _info) {
+  if (!kept_) return _info;
   eng::DataFiles& files = eng::dataFiles();
   if (!files.exists(kFile)) f_SetUsedInfo(_info);
   auto lines = files.readLines(kFile);
@@ -97,12 +100,13 @@ S_GiftController C_GiftController::f_GetUsedInfo(const S_GiftController& _info) 
 }
 
 void C_GiftController::f_SetUsedInfo(const S_GiftController& _info) {
+  if (!kept_) return;
   if (!eng::dataFiles().writeText(kFile, _info.toJson() + "\n"))
     eng::logError("gifts: %s cannot be written", kFile);
 }
 
 bool C_GiftController::f_CheckDone() const {
-  return !c_gift.c_gift.empty() && !c_gift.c_gift.back().m_giftsDone;
+  return kept_ && !c_gift.c_gift.empty() && !c_gift.c_gift.back().m_giftsDone;
 }
 
 int64_t C_GiftController::elapsed() {
@@ -132,8 +136,8 @@ void C_GiftController::f_GetGivDone() { set_t_lastTime(now()); }
 
 void C_GiftController::f_ActivWindow(bool _activ) {
   if (_activ) {
-    S_GiftsInfoBlock g = f_GetGift();
-    if (g.m_giftsDone && g.m_id >= kGiftDays - 1) return;
+    // Every gift collected (or no calendar kept): nothing to open, input left as it is.
+    if (!f_CheckDone()) return;
     if (c_window) c_window->f_Activ(true, false);
     if (c_getGift) c_getGift->f_Diactiv();
   } else {
@@ -179,7 +183,9 @@ eng::Routine C_GiftController::IEGetGift(int _id) {
   if (c_getGift) c_getGift->f_ActivGifts(_id);
 }
 
-void C_GiftController::f_ClearGift() { eng::dataFiles().remove(kFile); }
+void C_GiftController::f_ClearGift() {
+  if (kept_) eng::dataFiles().remove(kFile);
+}
 
 void C_GiftController::update() {
   if (!f_CheckDone()) return;

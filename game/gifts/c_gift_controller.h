@@ -26,6 +26,8 @@ class C_GiftController : public eng::Component {
   C_GetGift* c_getGift = nullptr;
   S_GiftController c_gift = S_GiftController::authored();
   bool m_clear = false;  // authored: delete the calendar file at every start-up
+  // Off: the start level never opens the calendar by itself (automation of other parts of the game).
+  bool m_openAtStart = true;
   std::string ms_path;
   static C_GiftController* _get;
 
@@ -49,6 +51,8 @@ class C_GiftController : public eng::Component {
   void f_SetUsedInfo(const S_GiftController& _info);
   S_GiftsInfoBlock f_GetGift() const { return c_gift.f_GetWorkGift(); }
   bool f_CheckDone() const;
+  // Without a data folder the calendar cannot be kept: it stays closed and writes nothing.
+  bool kept() const { return kept_; }
   bool f_CheckTimer();
   std::string f_GetTime();
   int f_GetTimeValue();
@@ -66,6 +70,7 @@ class C_GiftController : public eng::Component {
   // Seconds from the last collection to now (negative when the clock was set back).
   int64_t elapsed();
   bool initialised_ = false;
+  bool kept_ = true;
 };
 
 }  // namespace salon

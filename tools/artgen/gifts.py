@@ -133,7 +133,7 @@ put('close', 26, 26,
     '<ellipse cx="10" cy="6.5" rx="4.5" ry="2" fill="#FFFFFF" fill-opacity="0.5"/>\n',
     vgrad('xg', light(PINK, 0.3), PINK))
 
-put('timer_plate', 40, 13, rrect(1.5, 1.5, 37, 10, 5, '#FFFFFF', PINK, 2))
+put('timer_plate', 52, 15, rrect(1.5, 1.5, 49, 12, 6, '#FFFFFF', PINK, 2))
 
 # ---------------------------------------------------------------- the seven boxes
 DAYS = [  # box, ribbon
