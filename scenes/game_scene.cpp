@@ -12,6 +12,8 @@
 #include "game/flow/c_sound.h"
 #include "game/flow/c_touch_controller.h"
 #include "game/flow/c_ui.h"
+#include "game/care/c_clear_window.h"
+#include "game/care/c_mg_clear_hand.h"
 #include "game/flow/minimal_levels.h"
 #include "game/gifts/c_gift_button_timer.h"
 #include "game/hand/c_button_arrow.h"
@@ -26,6 +28,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "scenes/choise_finger_level.h"
+#include "scenes/clear_hand_level.h"
 #include "scenes/gift_windows.h"
 #include "scenes/hand_model.h"
 #include "scenes/start_level.h"
@@ -163,7 +167,7 @@ void buildGame(World& w) {
   ui->c_button[size_t(E_Button::backHand)] = addButton(w, R, E_Button::backHand, {-col1, top});
   auto* giftButton = addButton<C_GiftButtonTimer>(w, R, E_Button::gift, {-col2, top});
   ui->c_button[size_t(E_Button::gift)] = giftButton;
-  ui->c_button[size_t(E_Button::nextChoiseNail)] = addButton(w, R, E_Button::nextChoiseNail, {-col1, -0.62f});
+  ui->c_button[size_t(E_Button::nextChoiseNail)] = addNextChoiseNailButton(w, R, {-col1, -0.62f});
   ui->c_button[size_t(E_Button::delite)] = addButton(w, center, E_Button::delite, {-0.2f, -0.62f});
   ui->c_button[size_t(E_Button::save)] = addButton(w, center, E_Button::save, {0.2f, -0.62f});
 
@@ -176,18 +180,19 @@ void buildGame(World& w) {
   C_MG_Start* start = buildStartLevel(w, levels, arrowLeft, arrowRight);
   start->c_giftButton = ui->c_button[size_t(E_Button::gift)];
   manager->a_levels[0] = start;
-  manager->a_levels[1] = addLevel<C_MG_ClearHand>(w, levels, "clearHand", "Clean the hand", -1,
-                                                   {E_Button::backStart}, "Hand", E_Levels::choiseFinger,
-                                                   Color::rgb(0xFFD3A8));
-  manager->a_levels[2] = addLevel<C_MG_ChoiseFinger>(w, levels, "choiseFinger", "Pick a finger", -1,
-                                                      {E_Button::backStart}, "Finger", E_Levels::workFinger,
-                                                      Color::rgb(0xD9B8EE));
+  C_MG_ClearHand* clearHand = buildClearHandLevel(w, levels);
+  C_MG_ChoiseFinger* choiseFinger = buildChoiseFingerLevel(w, levels);
+  manager->a_levels[1] = clearHand;
+  manager->a_levels[2] = choiseFinger;
   manager->a_levels[3] = addLevel<C_MG_Finger>(w, levels, "workFinger", "Style the nail", -1,
                                                 {E_Button::backHand}, nullptr, E_Levels::choiseFinger, {});
   manager->a_levels[4] = addLevel<C_MG_Albom>(w, levels, "albom", "Album", -1, {E_Button::backStart}, nullptr,
                                                E_Levels::start, {});
   manager->c_ui = ui;
-  manager->c_characterController = buildHandModel(w, game).model;
+  HandModel handModel = buildHandModel(w, game);
+  manager->c_characterController = handModel.model;
+  connectHand(clearHand, choiseFinger, handModel.hand);
+  dressChoiseFingerLevel(w, choiseFinger, handModel);
   buildGifts(w, game, manager, &start->object(), giftButton);
 
   // Fader cover: in front of everything the game camera shows.

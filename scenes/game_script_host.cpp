@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "game/flow/c_game_manenger.h"
@@ -35,18 +38,34 @@ Object* gateButton(bool right) {
   return nullptr;
 }
 
-// Among siblings of the same name (the start level's clients) the path names the one shown.
+// A shown object below `o` along the names of `parts` from index i; "*" stands for any one name.
+Object* findShownBelow(Object* o, const std::vector<std::string>& parts, size_t i) {
+  if (i == parts.size()) return o->activeInHierarchy() ? o : nullptr;
+  for (Transform* t : o->transform().children())
+    if (parts[i] == "*" || t->object().name() == parts[i])
+      if (Object* found = findShownBelow(&t->object(), parts, i + 1)) return found;
+  return nullptr;
+}
+
+// Among siblings of the same name (the start level's clients) the path names the one shown; a "*"
+// in the path matches any one name (a ring on whichever slot it sits).
 Object* findShown(const std::string& path) {
   if (path == "@gate.answer" || path == "@gate.wrong") {
     Object* g = gateButton(path == "@gate.answer");
     return g && g->activeInHierarchy() ? g : nullptr;
   }
   World* w = World::current();
-  Object* o = w ? w->find(path) : nullptr;
-  if (!o || o->activeInHierarchy()) return o;
-  if (Object* parent = o->parent())
-    for (Transform* t : parent->transform().children())
-      if (t->object().name() == o->name() && t->object().activeInHierarchy()) return &t->object();
+  if (!w) return nullptr;
+  std::vector<std::string> parts;
+  for (size_t a = 0; a <= path.size();) {
+    size_t b = path.find('/', a);
+    if (b == std::string::npos) b = path.size();
+    parts.push_back(path.substr(a, b - a));
+    a = b + 1;
+  }
+  for (Object* root : w->roots())
+    if (!parts.empty() && root->name() == parts[0])
+      if (Object* found = findShownBelow(root, parts, 1)) return found;
   return nullptr;
 }
 
@@ -103,6 +122,13 @@ std::optional<Vec2> GameScriptHost::screenPoint(const std::string& path) {
   return cam->worldToScreen(centreOf(o));
 }
 
+std::optional<Vec2> GameScriptHost::screenPoint(const std::string& path, Vec2 offset) {
+  Object* o = findShown(path);
+  Camera* cam = C_UI::f_GetCamera();
+  if (!o || !cam) return std::nullopt;
+  return cam->worldToScreen(centreOf(o) + Vec3{offset.x, offset.y, 0});
+}
+
 bool GameScriptHost::visible(const std::string& path) { return findShown(path) != nullptr; }
 
 bool GameScriptHost::screenshot(const std::string& path) {
@@ -134,6 +160,15 @@ std::string GameScriptHost::level() {
   for (int i = 0; i < kLevelCount; ++i)
     if (m->a_levels[size_t(i)] == m->a_usedLevel) return levelName(E_Levels(i));
   return "none";
+}
+
+bool GameScriptHost::goLevel(const std::string& name) {
+  for (int i = 0; i < kLevelCount; ++i)
+    if (name == levelName(E_Levels(i))) {
+      C_GameManenger::f_ChoiseLevel(E_Levels(i));
+      return true;
+    }
+  return false;
 }
 
 bool GameScriptHost::inputUnlocked() {

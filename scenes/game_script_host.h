@@ -18,11 +18,13 @@ class GameScriptHost : public eng::ScriptHost {
  public:
   void touch(eng::TouchPhase phase, eng::Vec2 screenPixel) override;
   std::optional<eng::Vec2> screenPoint(const std::string& objectPath) override;
+  std::optional<eng::Vec2> screenPoint(const std::string& objectPath, eng::Vec2 worldOffset) override;
   bool visible(const std::string& objectPath) override;
   bool screenshot(const std::string& path) override;
   bool dump(const std::string& path) override;
   std::string level() override;
   bool inputUnlocked() override;
+  bool goLevel(const std::string& name) override;
 
   // The JSON written by dump: the shown level, the HUD buttons shown, whether input is locked, and
   // every active touch area with its object path and screen rectangle.

@@ -1,5 +1,6 @@
 #include "scenes/gift_windows.h"
 
+#include <functional>
 #include <string>
 
 #include "game/flow/c_game_manenger.h"
@@ -22,6 +23,13 @@
 
 using namespace eng;
 using namespace salon;
+
+namespace salon {
+// The decor lists' question "which gift is current" (game/widgets/gift_schedule.h). Declared here rather
+// than included while that header still carries a definition of S_GiftsInfoBlock of its own (the same
+// three members in the same order); once it includes game/gifts/s_gifts_info_block.h, include it instead.
+std::function<S_GiftsInfoBlock()>& giftSchedule();
+}  // namespace salon
 
 namespace scenes {
 namespace {
@@ -298,6 +306,7 @@ C_GiftController* buildGifts(World& w, Object* game, C_GameManenger* manager, Ob
     S_GiftsInfoBlock g = C_GiftController::_get->f_GetGift();
     return g.m_id >= 1 && g.m_id < kGiftDays && !g.m_giftsDone;
   };
+  giftSchedule() = [] { return C_GiftController::_get ? C_GiftController::_get->f_GetGift() : S_GiftsInfoBlock{}; };
   C_UI::hooks().giftWindow = [] {
     // With nothing left to open the calendar stays shut; the press must not leave input locked.
     if (C_GiftController::_get && C_GiftController::_get->f_CheckDone())

@@ -16,9 +16,15 @@ void C_MuveObj::f_Up(eng::Vec2) { startRoutine(IEReturn(), "IEReturn"); }
 
 bool C_MuveObj::f_Ray() {
   eng::Vec3 p = mt_ray ? mt_ray->transform().position() : transform().position();
-  eng::physics::Hit2D hit = eng::physics::raycast(p.xy(), {0, 0}, 60);
-  if (!hit) return false;
-  auto* target = hit.collider->object().get<C_Target>();
+  // The object's own touch area moves with it and may cover its working point; it is not a target.
+  eng::BoxCollider2D* found = nullptr;
+  for (const eng::physics::Hit2D& h : eng::physics::raycastAll(p.xy(), {0, 0}, 60))
+    if (!h.collider->object().transform().isChildOf(&transform())) {
+      found = h.collider;
+      break;
+    }
+  if (!found) return false;
+  auto* target = found->object().get<C_Target>();
   if (!target || target->f_Work()) return false;
   f_WorkRay(target);
   return true;

@@ -33,8 +33,8 @@ class C_UI : public eng::Component {
   // Puts the anchors at the screen edges again (the window was resized).
   void placeAnchors();
 
-  // Actions of buttons whose owners are built by later parts of the game (photo, gifts, client choice).
-  // Unset hooks unlock input so the HUD never stays locked.
+  // Actions of buttons whose owners live outside the HUD: the start level sets the client choice; the
+  // photo and the gifts set theirs. Unset hooks unlock input so the HUD never stays locked.
   struct Hooks {
     std::function<void(int)> choiseCharacter;  // arrowLeft -1, arrowRight +1
     std::function<void(bool)> photoSave;        // save true, delite false

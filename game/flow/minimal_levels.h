@@ -7,6 +7,8 @@
 #include "game/flow/a_level.h"
 #include "game/flow/e_levels.h"
 #include "game/flow/i_touch.h"
+// The choose-finger level is no longer a stand-in; included for the code that still looks for it here.
+#include "game/styling/c_mg_choise_finger.h"
 
 namespace salon {
 
@@ -17,8 +19,6 @@ class C_MinimalLevel : public A_Level {
   eng::Routine IEActiv() override;
 };
 
-class C_MG_ClearHand : public C_MinimalLevel {};
-class C_MG_ChoiseFinger : public C_MinimalLevel {};
 class C_MG_Finger : public C_MinimalLevel {};
 class C_MG_Albom : public C_MinimalLevel {};
 

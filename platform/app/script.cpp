@@ -71,6 +71,10 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
       if (w.size() < 3 || w.size() > 4 || (w.size() == 4 && !toInt(w[3], c.frames, 1, 10000000)))
         return bad("expected 'wait level NAME [FRAMES]'");
       c.args = {w[2]};
+    } else if (op == "go") {
+      c.kind = ScriptCommand::goLevel;
+      if (w.size() != 3 || w[1] != "level") return bad("expected 'go level NAME'");
+      c.args = {w[2]};
     } else if (op == "wait") {
       c.kind = ScriptCommand::wait;
       if (w.size() != 2 || !toInt(w[1], c.frames, 0, 10000000)) return bad("expected 'wait FRAMES'");
@@ -90,6 +94,26 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
       if (!phase || !toFloat(w[2], c.point.x) || !toFloat(w[3], c.point.y))
         return bad("expected 'touch began|moved|stationary|ended|cancelled X Y'");
       c.phase = *phase;
+    } else if (op == "press") {
+      c.kind = ScriptCommand::press;
+      if (w.size() != 2) return bad("expected 'press OBJECT'");
+      c.args = {w[1]};
+    } else if (op == "move") {
+      c.kind = ScriptCommand::move;
+      c.frames = 20;
+      size_t n = w.size();
+      bool by = n >= 5 && w[n - 3] == "by";
+      if (by && (!toFloat(w[n - 2], c.point.x) || !toFloat(w[n - 1], c.point.y))) n = 0;
+      if (by) n -= 3;
+      if (n < 2 || n > 3 || (n == 3 && !toInt(w[2], c.frames, 1, 100000)))
+        return bad("expected 'move OBJECT [FRAMES] [by DX DY]'");
+      c.args = {w[1]};
+    } else if (op == "hold") {
+      c.kind = ScriptCommand::hold;
+      if (w.size() != 2 || !toInt(w[1], c.frames, 0, 10000000)) return bad("expected 'hold FRAMES'");
+    } else if (op == "release") {
+      c.kind = ScriptCommand::release;
+      if (w.size() != 1) return bad("expected 'release'");
     } else if (op == "screenshot" || op == "dump") {
       c.kind = op == "dump" ? ScriptCommand::dump : ScriptCommand::screenshot;
       if (w.size() != 2) return bad("expected '" + op + " PATH'");
@@ -206,6 +230,38 @@ bool Script::step(ScriptHost& host) {
         break;
       case ScriptCommand::log:
         logInfo("script:%s", c.args[0].c_str());
+        break;
+      case ScriptCommand::press: {
+        if (held_) return fail(c, "a finger is already pressed");
+        auto p = host.screenPoint(c.args[0]);
+        if (!p) return fail(c, "no shown object '" + c.args[0] + "' to press");
+        host.touch(TouchPhase::began, *p);
+        held_ = true;
+        heldAt_ = *p;
+        touched = true;
+        break;
+      }
+      case ScriptCommand::move: {
+        if (!held_) return fail(c, "no pressed finger to move");
+        auto b = host.screenPoint(c.args[0], c.point);
+        if (!b) return fail(c, "no shown object '" + c.args[0] + "' to move to");
+        for (int i = 1; i <= c.frames; ++i)
+          pending_.push_back({frame_ + i, TouchPhase::moved, heldAt_ + (*b - heldAt_) * (float(i) / float(c.frames))});
+        heldAt_ = *b;
+        break;
+      }
+      case ScriptCommand::hold:
+        if (!held_) return fail(c, "no pressed finger to hold");
+        waitUntil_ = frame_ + c.frames;
+        break;
+      case ScriptCommand::release:
+        if (!held_) return fail(c, "no pressed finger to release");
+        host.touch(TouchPhase::ended, heldAt_);
+        held_ = false;
+        touched = true;
+        break;
+      case ScriptCommand::goLevel:
+        if (!host.goLevel(c.args[0])) return fail(c, "no level '" + c.args[0] + "'");
         break;
       case ScriptCommand::quit:
         quit_ = true;

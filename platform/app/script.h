@@ -7,8 +7,14 @@
 //   tap Game/UI/Buttons/quit      touch down and up on an object's centre
 //   drag A B [FRAMES]             down on A, move to B over FRAMES frames (default 20), up
 //   touch began|moved|stationary|ended|cancelled X Y    one raw touch at screen pixels
+//   press OBJECT                  finger down on an object's centre, kept down
+//   move OBJECT [FRAMES] [by DX DY]   the held finger moves to the object's centre (plus DX DY world
+//                                 units) over FRAMES frames (default 20)
+//   hold FRAMES                   the held finger stays still for FRAMES frames
+//   release                       the held finger is lifted where it is
 //   screenshot PATH               PNG of the next rendered frame
 //   dump PATH                     JSON state of the game (see the host)
+//   go level NAME                 asks the game for that level, as a level's own button would
 //   expect level NAME             fails the run unless that level is shown
 //   expect visible OBJECT / expect hidden OBJECT
 //   log TEXT
@@ -25,11 +31,14 @@
 namespace eng {
 
 struct ScriptCommand {
-  enum Kind { wait, waitLevel, tap, drag, touch, screenshot, dump, expectLevel, expectVisible, expectHidden, log, quit } kind;
+  enum Kind {
+    wait, waitLevel, tap, drag, touch, screenshot, dump, expectLevel, expectVisible, expectHidden, log, quit,
+    press, move, hold, release, goLevel
+  } kind;
   std::vector<std::string> args;
   int frames = 0;
   TouchPhase phase = TouchPhase::began;
-  Vec2 point;
+  Vec2 point;  // touch: screen pixel; move: world offset
   int line = 0;
 };
 
@@ -40,11 +49,18 @@ class ScriptHost {
   virtual void touch(TouchPhase phase, Vec2 screenPixel) = 0;
   // Screen pixel of an object's centre, or nothing when it does not exist or is not shown.
   virtual std::optional<Vec2> screenPoint(const std::string& objectPath) = 0;
+  // The same, moved by a world offset; hosts without a camera know only the plain point.
+  virtual std::optional<Vec2> screenPoint(const std::string& objectPath, Vec2 worldOffset) {
+    if (worldOffset.x != 0 || worldOffset.y != 0) return std::nullopt;
+    return screenPoint(objectPath);
+  }
   virtual bool visible(const std::string& objectPath) = 0;
   virtual bool screenshot(const std::string& path) = 0;
   virtual bool dump(const std::string& path) = 0;
   virtual std::string level() = 0;
   virtual bool inputUnlocked() = 0;
+  // Asks for a level by name; false when the game has no such level.
+  virtual bool goLevel(const std::string&) { return false; }
 };
 
 class Script {
@@ -77,6 +93,8 @@ class Script {
   std::vector<PendingTouch> pending_;
   std::string error_;
   bool quit_ = false;
+  bool held_ = false;  // a finger pressed by `press` is down
+  Vec2 heldAt_;
 };
 
 }  // namespace eng

@@ -23,7 +23,7 @@ constexpr int kStencilBits = 8;
 constexpr int kUnits = 8;  // textures per batch; ES 2 guarantees 8 fragment texture units
 
 const char* kVertexShader = R"(
-attribute vec3 a_pos;
+attribute vec4 a_pos;
 attribute vec2 a_uv;
 attribute vec4 a_color;
 attribute float a_slot;
@@ -35,7 +35,8 @@ void main() {
   v_uv = a_uv;
   v_color = a_color;
   v_slot = a_slot;
-  gl_Position = u_vp * vec4(a_pos, 1.0);
+  // w is the perspective divisor of the corner (1 unless a Perspective applies).
+  gl_Position = (u_vp * vec4(a_pos.xyz, 1.0)) * a_pos.w;
 })";
 
 // Colours are premultiplied: the vertex colour on the CPU, the texels on upload. A batch binds up to
@@ -78,11 +79,11 @@ void main() {
 })";
 
 struct Vertex {
-  float x, y, z, u, v;
+  float x, y, z, w, u, v;
   uint8_t rgba[4];
   float slot;
 };
-static_assert(sizeof(Vertex) == 28);
+static_assert(sizeof(Vertex) == 32);
 
 struct Box {
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
@@ -219,7 +220,7 @@ struct Renderer::Impl {
     return scope;
   }
 
-  void submitOwn(Object& o, int scope) {
+  void submitOwn(Object& o, int scope, const Perspective* persp) {
     if (!visible(o)) return;
     for (auto& c : o.components()) {
       auto* r = dynamic_cast<Renderable*>(c.get());
@@ -228,6 +229,10 @@ struct Renderer::Impl {
       r->submit(list);
       uint32_t count = uint32_t(list.quads().size()) - first;
       if (count == 0) continue;
+      if (persp) {
+        Vec3 c = persp->transform().position();
+        for (uint32_t i = first; i < first + count; ++i) applyPerspective(list.quad(i), c, persp->distance);
+      }
       Item it{o.transform().position().z + r->sortOffset, order++, first, count, -1, r->maskInteraction};
       if (it.interaction != MaskInteraction::none) {
         if (scope >= 0) {
@@ -250,13 +255,14 @@ struct Renderer::Impl {
     }
   }
 
-  void walk(Object& o, int scope) {
+  void walk(Object& o, int scope, const Perspective* persp = nullptr) {
     // Masks on the children clip this object's whole subtree, this object included.
     int inner = scope;
     for (Transform* c : o.transform().children()) inner = addMasks(c->object(), inner);
-    submitOwn(o, inner);
+    if (auto* p = o.get<Perspective>(); p && p->activeAndEnabled()) persp = p;
+    submitOwn(o, inner, persp);
     for (Transform* c : o.transform().children())
-      if (c->object().activeInHierarchy()) walk(c->object(), inner);
+      if (c->object().activeInHierarchy()) walk(c->object(), inner, persp);
   }
 
   void gather(World& w, uint32_t layers) {
@@ -304,7 +310,7 @@ struct Renderer::Impl {
     uint8_t rgba[4] = {unit(c.r * a), unit(c.g * a), unit(c.b * a), unit(a)};
     for (int k = 0; k < 4; ++k) {
       const Vec3& p = q.corners[k];
-      verts.push_back({p.x, p.y, p.z, q.uv[k].x, q.uv[k].y, {rgba[0], rgba[1], rgba[2], rgba[3]}, slot});
+      verts.push_back({p.x, p.y, p.z, q.w[k], q.uv[k].x, q.uv[k].y, {rgba[0], rgba[1], rgba[2], rgba[3]}, slot});
     }
   }
 
@@ -363,7 +369,7 @@ struct Renderer::Impl {
       uint32_t n = std::min(count, uint32_t(kMaxBatchQuads) - offset);
       if (window != boundWindow) {
         auto base = reinterpret_cast<const char*>(size_t(window) * kMaxBatchQuads * 4 * sizeof(Vertex));
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
+        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + offsetof(Vertex, rgba));
         glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, slot));

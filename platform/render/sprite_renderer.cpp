@@ -42,6 +42,18 @@ void addCell(DrawList& out, Texture* tex, const Mat4& m, Color c, const Mirror& 
 
 }  // namespace
 
+void applyPerspective(Quad& q, Vec3 c, float distance) {
+  if (distance <= 0) return;
+  for (int k = 0; k < 4; ++k) {
+    Vec3& p = q.corners[k];
+    // A corner behind the eye would flip; keep it just in front.
+    float w = std::max(0.05f, (distance + p.z - c.z) / distance);
+    p.x = c.x + (p.x - c.x) / w;
+    p.y = c.y + (p.y - c.y) / w;
+    q.w[k] = w;
+  }
+}
+
 void addSpriteQuads(const Sprite& s, bool sliced, Vec2 min, Vec2 size, bool flipX, bool flipY, Color color,
                     const Mat4& m, DrawList& out) {
   Texture* tex = s.texture.get();

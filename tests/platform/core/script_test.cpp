@@ -21,11 +21,23 @@ struct FakeHost : ScriptHost {
     if (it == objects.end()) return std::nullopt;
     return it->second;
   }
+  // A world offset of (1, 0) is offsetPx pixels to the right.
+  std::optional<Vec2> screenPoint(const std::string& path, Vec2 worldOffset) override {
+    auto p = screenPoint(path);
+    if (p) *p = *p + Vec2{worldOffset.x * offsetPx, -worldOffset.y * offsetPx};
+    return p;
+  }
+  float offsetPx = 0;
   bool visible(const std::string& path) override { return objects.count(path) != 0; }
   bool screenshot(const std::string&) override { return true; }
   bool dump(const std::string&) override { return true; }
   std::string level() override { return shown; }
   bool inputUnlocked() override { return unlocked; }
+  bool goLevel(const std::string& name) override {
+    if (name != "albom" && name != "start") return false;
+    shown = name;
+    return true;
+  }
   bool unlocked = true;
 };
 
@@ -62,7 +74,8 @@ TEST(Script, FailuresNameTheLine) {
   EXPECT_NE(t->error().find("no shown object 'missing'"), std::string::npos);
 
   for (const char* bad : {"wiat 3", "wait", "wait -1", "drag a", "touch pressed 1 2", "touch began x 2",
-                          "expect nothing x", "tap"}) {
+                          "expect nothing x", "tap", "press", "move", "move a 0", "move a by 1", "move a by x 1",
+                          "move a 3 4", "hold", "hold x", "release a", "go albom", "go level", "go level a b"}) {
     err.clear();
     EXPECT_FALSE(Script::parse(std::string("wait 1\n") + bad + "\n", err)) << bad;
     EXPECT_EQ(err.rfind("script line 2:", 0), 0u) << err;
@@ -89,4 +102,52 @@ TEST(Script, WaitLevelHoldsUntilTheLevelIsReadyOrGivesUp) {
   EXPECT_EQ(t->error(), "script line 1: level 'clearHand' not ready after 5 frames ('albom' is shown)");
 }
 
+TEST(Script, APressedFingerMovesThroughPointsHoldsAndIsReleasedWhereItIs) {
+  std::string err;
+  auto s = Script::parse("press a\nmove b 2\nhold 3\nmove a 1 by 0.5 0\nrelease\ntouch began 7 7\n", err);
+  ASSERT_TRUE(s) << err;
+  FakeHost h;
+  h.offsetPx = 100;  // one world unit
+  run(*s, h, 14);
+  EXPECT_FALSE(s->failed()) << s->error();
+  EXPECT_TRUE(s->finished());
+  // The hold lets frames 5-7 pass with the finger down and still; the offset moves the last point.
+  EXPECT_EQ(h.events, (std::vector<std::string>{"1 began 10", "3 moved 60", "4 moved 110", "9 moved 60",
+                                                "10 ended 60", "11 began 7"}));
+}
+
+TEST(Script, FingerCommandsNeedTheRightFingerState) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"move a\n", "script line 1: no pressed finger to move"},
+      {"hold 2\n", "script line 1: no pressed finger to hold"},
+      {"release\n", "script line 1: no pressed finger to release"},
+      {"press a\npress b\n", "script line 2: a finger is already pressed"},
+      {"press missing\n", "script line 1: no shown object 'missing' to press"},
+      {"press a\nmove missing\n", "script line 2: no shown object 'missing' to move to"},
+  };
+  for (const Case& c : cases) {
+    std::string err;
+    auto s = Script::parse(c.text, err);
+    ASSERT_TRUE(s) << c.text << err;
+    FakeHost h;
+    run(*s, h, 5);
+    EXPECT_EQ(s->error(), c.error) << c.text;
+  }
+}
+
 }  // namespace
+
+TEST(Script, GoLevelAsksTheGameAndFailsForALevelItDoesNotHave) {
+  std::string err;
+  auto s = Script::parse("go level albom\nexpect level albom\ngo level attic\n", err);
+  ASSERT_TRUE(s) << err;
+  FakeHost h;
+  run(*s, h, 3);
+  EXPECT_EQ(h.shown, "albom");
+  ASSERT_TRUE(s->failed());
+  EXPECT_NE(s->error().find("script line 3: no level 'attic'"), std::string::npos) << s->error();
+}

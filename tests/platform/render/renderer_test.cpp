@@ -315,3 +315,49 @@ TEST_F(RendererTest, TranslucentColourBlendsOverTheBackground) {
   auto f = frame();
   EXPECT_TRUE(near(atWorld(*f, {0, 0}), {128, 0, 128, 255}));
 }
+
+// Height in pixels of the white run in column x.
+static int columnHeight(const Texture& t, int x) {
+  int n = 0;
+  for (int y = 0; y < t.height(); ++y)
+    if (t.getPixel(x, y).r > 128) ++n;
+  return n;
+}
+
+TEST_F(RendererTest, PerspectiveForeshortensASpriteTurnedAboutItsVerticalAxis) {
+  struct Case {
+    const char* name;
+    float distance;  // 0: no perspective
+    bool nearEdgeTaller;
+  };
+  const Case cases[] = {{"orthographic", 0, false}, {"perspective", 1.5f, true}};
+  for (const Case& c : cases) {
+    world = std::make_unique<World>();
+    Object* cam = world->create("Camera");
+    cam->transform().setLocalPosition({0, 0, -10});
+    camera = cam->add<Camera>();
+    camera->background = Color(0, 0, 0, 1);
+    Object* head = world->create("Head");
+    if (c.distance > 0) head->add<Perspective>()->distance = c.distance;
+    SpriteRenderer* r = quad({0, 0, 0}, {1, 1}, solid(kWhite), head);
+    // Turned 50 degrees: its right half comes nearer the viewer (smaller z).
+    r->object().transform().setLocalEuler({0, 50, 0});
+    auto f = frame();
+    int left = -1, right = -1;
+    for (int x = 0; x < f->width(); ++x)
+      if (columnHeight(*f, x) > 0) {
+        if (left < 0) left = x;
+        right = x;
+      }
+    ASSERT_GE(left, 0) << c.name;
+    int hl = columnHeight(*f, left + 2), hr = columnHeight(*f, right - 2);
+    if (c.nearEdgeTaller) {
+      EXPECT_GT(hr, hl + 6) << c.name;
+      // The picture keeps its middle where the object is.
+      EXPECT_TRUE(near(atWorld(*f, {0, 0}), kWhite)) << c.name;
+    } else {
+      EXPECT_NEAR(hr, hl, 1) << c.name;
+      EXPECT_NEAR(right - left + 1, 60 * std::cos(50 * 3.14159265f / 180), 2) << c.name;
+    }
+  }
+}

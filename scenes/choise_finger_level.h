@@ -1,0 +1,20 @@
+#pragma once
+// The choose-finger level's own content, added to the level object that buildChoiseFingerLevel made
+// (which holds the nail-clear window): the table and the mat under the hand, the nail-shape list, the
+// tabs and lists for rings, bracelets and mats, the camera button's place, and on the shared hand the
+// ring slots, the rings and the bracelet that the hand model shows.
+namespace eng {
+class World;
+}
+
+namespace salon {
+class C_MG_ChoiseFinger;
+}
+
+namespace scenes {
+
+struct HandModel;
+
+void dressChoiseFingerLevel(eng::World& w, salon::C_MG_ChoiseFinger* level, const HandModel& hand);
+
+}  // namespace scenes
