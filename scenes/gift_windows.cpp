@@ -293,7 +293,7 @@ C_GiftController* buildGifts(World& w, Object* game, C_GameManenger* manager, Ob
   auto& seams = C_MG_Start::seams();
   seams.giftCheckDone = [] {
     C_GiftController* g = C_GiftController::_get;
-    return g && g->m_openAtStart && g->f_CheckDone();
+    return g && g->m_openAtStart && g->kept() && g->f_CheckDone();
   };
   seams.giftActivWindow = [](bool a) {
     if (C_GiftController::_get) C_GiftController::_get->f_ActivWindow(a);

@@ -56,8 +56,8 @@ void C_GiftController::f_Init() {
   if (!initialised_) {
     initialised_ = true;
     if (!_get) _get = this;
-    kept_ = !eng::dataDir().empty();
-    if (!kept_) eng::logInfo("gifts: no data folder for this run; the calendar stays closed");
+    kept_ = eng::dataDirChosen();
+    if (!kept_) eng::logInfo("gifts: no data folder for this run; the calendar is not kept");
     if (m_clear) f_ClearGift();
     ms_path = eng::dataFiles().pathOf(kFile).value_or("");
     c_gift = f_GetUsedInfo(c_gift);
@@ -106,7 +106,7 @@ void C_GiftController::f_SetUsedInfo(const S_GiftController& _info) {
 }
 
 bool C_GiftController::f_CheckDone() const {
-  return kept_ && !c_gift.c_gift.empty() && !c_gift.c_gift.back().m_giftsDone;
+  return !c_gift.c_gift.empty() && !c_gift.c_gift.back().m_giftsDone;
 }
 
 int64_t C_GiftController::elapsed() {

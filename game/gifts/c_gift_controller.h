@@ -51,7 +51,8 @@ class C_GiftController : public eng::Component {
   void f_SetUsedInfo(const S_GiftController& _info);
   S_GiftsInfoBlock f_GetGift() const { return c_gift.f_GetWorkGift(); }
   bool f_CheckDone() const;
-  // Without a data folder the calendar cannot be kept: it stays closed and writes nothing.
+  // Without a data folder chosen for the run the calendar is not kept: it lives in memory only, and
+  // the start level does not open it by itself.
   bool kept() const { return kept_; }
   bool f_CheckTimer();
   std::string f_GetTime();
