@@ -146,6 +146,23 @@ TEST_F(GiftWindowsTest, HudButtonStartsPulsingInTheFrameTheWaitEnds) {
   EXPECT_TRUE(button()->routineRunning("IEDone"));
   // The calendar's tile for the day turned collectable as well.
   EXPECT_TRUE(gift->c_gift.c_gift[1].m_activ);
+  // Opened from the HUD and collected, the button counts down to the next day instead of pulsing on.
+  C_UI::f_Clik(E_Button::gift);
+  run(1);
+  ASSERT_TRUE(tile(1)->m_work);
+  press(tile(1));
+  run(1);
+  gift->c_getGift->c_box->f_Down({0, 0});
+  run(1.5f);
+  press(gift->c_getGift->c_button);
+  EXPECT_TRUE(gift->c_gift.c_gift[1].m_giftsDone);
+  EXPECT_TRUE(button()->object().activeSelf());
+  EXPECT_FALSE(button()->m_done);
+  EXPECT_FALSE(button()->routineRunning("IEDone"));
+  EXPECT_TRUE(button()->mg_progress->activeSelf());
+  // The lid thrown off last time sits on its box again for the next opening.
+  C_GiftBox* box = gift->c_getGift->c_box;
+  EXPECT_EQ(box->mt_transTop->parent(), box->mt_trans);
 }
 
 TEST_F(GiftWindowsTest, AfterTheSeventhGiftNeitherCalendarNorButtonComesBack) {
