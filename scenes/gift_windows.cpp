@@ -134,9 +134,9 @@ C_BonusWindow* dayTile(World& w, Object* panel, int day, Vec2 pos) {
 
   // The day's small box, breathing; a held picture so the breathing scale stays its own.
   Object* holder = w.create("Gift", visual);
-  holder->transform().setLocalPosition({0, 0.07f, -0.02f});
+  holder->transform().setLocalPosition({0, wide ? 0.09f : 0.07f, -0.02f});
   tile->c_gifts.push_back(holder->add<C_GiftsWait>());
-  sprite(w, holder, "Picture", "mini_" + std::to_string(day), {0, 0, 0}, wide ? 0.5f : 0.42f);
+  sprite(w, holder, "Picture", "mini_" + std::to_string(day), {0, 0, 0}, wide ? 0.46f : 0.42f);
 
   Object* check = &sprite(w, visual, "Check", "check", {width * 0.5f - 0.09f, height * 0.5f - 0.09f, -0.04f}, 0.85f)->object();
   tile->mt_check = check;
