@@ -32,7 +32,10 @@ bool S_Instrument::f_CheckInstrument() const {
 A_Level* C_MG_ClearHand::f_Activ() {
   for (S_Instrument& p : c_instrument) p.f_Init();
   m_idProblem = 0;
-  if (c_hand) c_hand->f_Init();
+  if (c_hand) {
+    c_hand->m_donePos = m_handRest;
+    c_hand->f_Init();
+  }
   // The spots wait with the hand, so they never show without it.
   if (mt_spots) mt_spots->setActive(false);
   if (c_mg) c_mg->m_step = 0;

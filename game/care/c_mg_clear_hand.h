@@ -28,6 +28,8 @@ class C_MG_ClearHand : public A_Level {
   C_Hand* c_hand = nullptr;
   C_MG_ChoiseFinger* c_mg = nullptr;  // its step counter is reset for the new client
   int m_idProblem = 0;
+  // The hand's rest height here; the hand is shared with the choose-finger level, which moves it.
+  float m_handRest = -1;
   // Follows the hand while it slides, so the spots sit on it (may be absent).
   eng::Object* mt_spots = nullptr;
 

@@ -128,7 +128,7 @@ bool C_TargetNailClear::f_Work() {
   if (c_progress) {
     c_progress->m_progress = m_progress;
     // The last step jumps to full; the bar slides there instead of snapping.
-    if (m_used)
+    if (m_used && c_progress->object().activeInHierarchy())
       c_progress->startRoutine(c_progress->IEAddProgress(), "IEAddProgress");
     else
       c_progress->f_SetProgress(m_progress);

@@ -41,6 +41,7 @@ void C_Scroll::f_Activ(bool _activ) {
   // A hidden list asked to hide stays hidden rather than showing for its pop-out second.
   if (!_activ && !object().activeSelf()) return;
   object().setActive(true);
+  if (_activ) trans().setLocalScale({1, 1, 1});  // a hide that was cut short leaves it shrunk
   stopRoutine("IEMuveScroll");
   stopRoutine("IEActiv");
   startRoutine(IEActiv(_activ), "IEActiv");
@@ -57,8 +58,18 @@ eng::Routine C_Scroll::IEActiv(bool _activ) {
   if (_activ) co_await startRoutine(IEMuveScroll(), "IEMuveScroll");
   f_ActivCollider(_activ);
   if (!_activ) {
-    co_await eng::seconds(1);
+    // The buttons pop out first; then the window itself shrinks away, so no empty window is left.
+    if (c_siseFilter) c_siseFilter->f_ActivChoiseButton(false);
+    co_await eng::seconds(0.6f);
+    eng::Curve shrink = C_Curve::f_GetCurve(1, 0);
+    for (float step = 0; step < 1;) {
+      step += 2.5f * eng::time().dt();
+      float v = shrink.evaluate(step);
+      trans().setLocalScale({v, v, 1});
+      co_await eng::nextFrame();
+    }
     object().setActive(false);
+    trans().setLocalScale({1, 1, 1});
   }
 }
 

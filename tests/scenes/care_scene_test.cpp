@@ -13,6 +13,7 @@
 #include "game/flow/c_player_prefs.h"
 #include "game/flow/c_touch_controller.h"
 #include "game/flow/minimal_levels.h"
+#include "game/hand/c_hand.h"
 #include "platform/core/world.h"
 #include "platform/io/settings.h"
 #include "platform/physics/physics.h"
@@ -26,7 +27,7 @@ using namespace salon;
 
 namespace {
 
-TEST(CareScene, ClearHandLevelAndNailClearWindowAtThreeScreenShapes) {
+TEST(CareScene, ClearHandAndChooseFingerLevelsInTheGameSceneAtThreeScreenShapes) {
   struct Case {
     int width, height;
   };
@@ -89,6 +90,20 @@ TEST(CareScene, ClearHandLevelAndNailClearWindowAtThreeScreenShapes) {
     BoxCollider2D* elsewhere = physics::overlapPoint({-0.3f, 0.5f});
     EXPECT_TRUE(elsewhere && elsewhere->object().name() == "Dim") << size;
     ASSERT_TRUE(shot("window"));
+
+    // Back from styling, the choose-finger level lifts the shared hand; the next client's clear-hand
+    // level puts it back at its own rest height, under its spots.
+    C_MG_ChoiseFinger::_get->f_ClearClikButton(false);
+    C_MG_ChoiseFinger::_get->m_step = 1;
+    C_GameManenger::f_ChoiseLevel(E_Levels::choiseFinger);
+    run(4);
+    EXPECT_FLOAT_EQ(level->c_hand->mt_trans->transform().localPosition().y, -0.84f) << size;
+    C_GameManenger::f_ChoiseLevel(E_Levels::clearHand);
+    run(4);
+    EXPECT_FLOAT_EQ(level->c_hand->mt_trans->transform().localPosition().y, -1) << size;
+    EXPECT_FLOAT_EQ(level->mt_spots->transform().position().y, level->c_hand->mt_trans->transform().position().y)
+        << size;
+    EXPECT_EQ(C_MG_ChoiseFinger::_get->m_step, 0) << size;
   }
 }
 

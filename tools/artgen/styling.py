@@ -91,14 +91,21 @@ def gem(kind, cx, cy, r, c):
     raise ValueError(kind)
 
 def ring(metal, gc, kind):
-    # 340 x 240 drawing units = the picture at 1000 units per world unit.
+    # 340 x 240 drawing units = the picture at 1000 units per world unit. The band is lit in the middle
+    # and darker at its ends, where it turns round the finger.
     defs = vgrad('m', light(metal, 0.55), metal)
+    defs += ('<linearGradient id="b" x1="0%%" y1="0%%" x2="100%%" y2="0%%"><stop offset="0%%" stop-color="%s"/>'
+             '<stop offset="50%%" stop-color="%s"/><stop offset="100%%" stop-color="%s"/></linearGradient>\n'
+             % (dark(metal, 0.8), light(metal, 0.45), dark(metal, 0.8)))
     cx, cy = 170, 132
-    s = '<rect x="45" y="%s" width="250" height="62" rx="28" fill="%s" fill-opacity="0.22"/>\n' % (f(cy - 18), SHADOW)
-    s += '<rect x="40" y="%s" width="260" height="58" rx="27" fill="url(#m)" %s/>\n' % (f(cy - 33), st(metal, 8))
-    s += '<rect x="64" y="%s" width="210" height="12" rx="6" fill="#FFFFFF" fill-opacity="0.55"/>\n' % f(cy - 22)
-    s += '<ellipse cx="%s" cy="%s" rx="48" ry="40" fill="url(#m)" %s/>\n' % (f(cx), f(cy - 14), st(metal, 8))
-    s += gem(kind, cx, cy - 16, 34, gc).replace('stroke-width="3"', 'stroke-width="6"').replace('stroke-width="2.5"', 'stroke-width="5"')
+    s = '<path d="M56 %s Q170 %s 284 %s L284 %s Q170 %s 56 %s Z" fill="%s" fill-opacity="0.22"/>\n' % (
+        f(cy - 14), f(cy + 2), f(cy - 14), f(cy + 40), f(cy + 56), f(cy + 40), SHADOW)
+    s += '<path d="M52 %s Q170 %s 288 %s Q300 %s 288 %s Q170 %s 52 %s Q40 %s 52 %s Z" fill="url(#b)" %s/>\n' % (
+        f(cy - 30), f(cy - 14), f(cy - 30), f(cy - 4), f(cy + 22), f(cy + 38), f(cy + 22), f(cy - 4), f(cy - 30), st(metal, 8))
+    s += '<path d="M80 %s Q170 %s 260 %s" fill="none" stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="9" stroke-linecap="round"/>\n' % (
+        f(cy - 14), f(cy - 1), f(cy - 14))
+    s += '<ellipse cx="%s" cy="%s" rx="46" ry="40" fill="url(#m)" %s/>\n' % (f(cx), f(cy - 12), st(metal, 8))
+    s += gem(kind, cx, cy - 14, 33, gc).replace('stroke-width="3"', 'stroke-width="6"').replace('stroke-width="2.5"', 'stroke-width="5"')
     return svg(340, 240, s, defs)
 
 def ring_icon(metal, gc, kind):

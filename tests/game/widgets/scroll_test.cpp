@@ -465,3 +465,43 @@ TEST_F(ScrollTest, AChosenLiftButtonRisesAndBobsAndARestingOneIsLeftAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScrollTest, ShowingSlidesTheContentToRestThenTakesTouchesAndHidingTakesASecond) {
+  struct Case {
+    const char* name;
+    bool vertical;
+    float rest;
+  } cases[] = {{"horizontal: to the upper bound", false, 0}, {"vertical: to the lower bound", true, 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.vertical)
+      build<C_Scroll, C_ScrollVerticalMuve, C_ScrollSizeFilterVertical>(6, {0.5f, 0.5f});
+    else
+      build(6, {-1.5f, 0});
+    auto axis = [&] { return c.vertical ? y() : x(); };
+    list->f_Init();
+    EXPECT_FALSE(list->object().activeSelf());
+    list->f_Activ(true);
+    EXPECT_NE(axis(), c.rest);  // displaced, to slide in
+    EXPECT_FALSE(list->mc_collider->enabled());
+    run(6 * 5 + 30);  // 0.1 s a button, then half a second of slide
+    EXPECT_NEAR(axis(), c.rest, 1e-4f);
+    EXPECT_TRUE(list->mc_collider->enabled());
+    list->f_Activ(false);
+    EXPECT_FALSE(list->mc_collider->enabled());
+    run(45);
+    EXPECT_TRUE(list->object().activeSelf());
+    run(10);
+    EXPECT_FALSE(list->object().activeSelf());
+    EXPECT_EQ(list->object().transform().localScale().x, 1);
+    // Asked to hide again while hidden, it stays hidden.
+    list->f_Activ(false);
+    EXPECT_FALSE(list->object().activeSelf());
+    w.destroyNow(&list->object());
+    made.clear();
+  }
+}
+
+}  // namespace
