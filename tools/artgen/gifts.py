@@ -149,11 +149,15 @@ def box_body(c, r, w=BW, h=BH):
     return s
 
 def lid_body(c, r, w=BW + 8):
-    # band 14 px tall at the bottom of a 34 px picture, bow on top
-    s = '<path d="M%s 18 C%s 4 %s 2 %s 19 Z" fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>\n' % (
-        f(w / 2), f(w / 2 - 20), f(w / 2 - 26), f(w / 2 - 2), r, dark(r))
-    s += '<path d="M%s 18 C%s 4 %s 2 %s 19 Z" fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>\n' % (
-        f(w / 2), f(w / 2 + 20), f(w / 2 + 26), f(w / 2 + 2), r, dark(r))
+    # band 14 px tall at the bottom of a 34 px picture, a round bow of two loops on top
+    s = ''
+    for side in (-1, 1):
+        cx = w / 2
+        s += ('<path d="M%s 18 C%s 3 %s -1 %s 9 C%s 17 %s 19 %s 18 Z" fill="%s" stroke="%s" stroke-width="2.5" '
+              'stroke-linejoin="round"/>\n' % (f(cx), f(cx + side * 6), f(cx + side * 24), f(cx + side * 22),
+                                                 f(cx + side * 20), f(cx + side * 8), f(cx), r, dark(r)))
+        s += '<path d="M%s 15 C%s 9 %s 7 %s 11" fill="none" stroke="%s" stroke-width="1.6" stroke-linecap="round"/>\n' % (
+            f(cx + side * 4), f(cx + side * 9), f(cx + side * 15), f(cx + side * 17), light(r, 0.45))
     s += rrect(2, 18, w - 4, 14, 5, 'url(#lg)', dark(c), 3.2)
     s += '<rect x="%s" y="18" width="10" height="14" fill="%s" stroke="%s" stroke-width="2"/>\n' % (f(w / 2 - 5), r, dark(r))
     s += '<circle cx="%s" cy="18" r="5" fill="%s" stroke="%s" stroke-width="2"/>\n' % (f(w / 2), light(r, 0.2), dark(r))
