@@ -25,6 +25,11 @@
 using namespace salon;
 using namespace salon::testing;
 
+namespace salon {
+// What the decor lists ask (game/widgets/gift_schedule.h, which still defines the day record itself).
+S_GiftsInfoBlock f_GetGift();
+}  // namespace salon
+
 namespace {
 
 const eng::DateTime kStart = eng::DateTime::fromParts(2026, 5, 1, 18, 0, 0);
@@ -118,6 +123,10 @@ TEST_F(GiftWindowsTest, OpeningAGiftShowsItsBoxAndPicturesThenTheHudCountsDown) 
   EXPECT_FALSE(button()->m_done);
   EXPECT_TRUE(button()->mg_progress->activeSelf());
   EXPECT_EQ(gift->c_window->c_bonus.size(), size_t(kGiftDays + 1));
+  // The decor lists hear of it: the first gift's block is open, the second's not yet.
+  S_GiftsInfoBlock lists = salon::f_GetGift();
+  EXPECT_EQ(lists.m_id, 1);
+  EXPECT_FALSE(lists.m_giftsDone);
   // The countdown tile of the current day is fed while the calendar is open; the bar counts hours.
   now = kStart.addSeconds(5 * 3600 + 30);
   C_UI::f_Clik(E_Button::gift);
