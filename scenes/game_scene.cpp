@@ -15,6 +15,7 @@
 #include "game/care/c_clear_window.h"
 #include "game/care/c_mg_clear_hand.h"
 #include "game/flow/minimal_levels.h"
+#include "game/gifts/c_gift_button_timer.h"
 #include "game/hand/c_button_arrow.h"
 #include "game/hand/c_character_controller.h"
 #include "game/hand/c_mg_start.h"
@@ -29,6 +30,7 @@
 #include "platform/render/text_mesh.h"
 #include "scenes/choise_finger_level.h"
 #include "scenes/clear_hand_level.h"
+#include "scenes/gift_windows.h"
 #include "scenes/hand_model.h"
 #include "scenes/start_level.h"
 
@@ -176,7 +178,8 @@ void buildGame(World& w) {
   ui->c_button[size_t(E_Button::albom)] = addButton(w, R, E_Button::albom, {-col1, top});
   ui->c_button[size_t(E_Button::backStart)] = addButton(w, R, E_Button::backStart, {-col1, top});
   ui->c_button[size_t(E_Button::backHand)] = addButton(w, R, E_Button::backHand, {-col1, top});
-  ui->c_button[size_t(E_Button::gift)] = addButton(w, R, E_Button::gift, {-col2, top});
+  auto* giftButton = addButton<C_GiftButtonTimer>(w, R, E_Button::gift, {-col2, top});
+  ui->c_button[size_t(E_Button::gift)] = giftButton;
   ui->c_button[size_t(E_Button::nextChoiseNail)] = addNextChoiseNailButton(w, R, {-col1, -0.62f});
   ui->c_button[size_t(E_Button::delite)] = addButton(w, center, E_Button::delite, {-0.2f, -0.62f});
   ui->c_button[size_t(E_Button::save)] = addButton(w, center, E_Button::save, {0.2f, -0.62f});
@@ -203,6 +206,7 @@ void buildGame(World& w) {
   manager->c_characterController = handModel.model;
   connectHand(clearHand, choiseFinger, handModel.hand);
   dressChoiseFingerLevel(w, choiseFinger, handModel);
+  buildGifts(w, game, manager, &start->object(), giftButton);
 
   // Fader cover: in front of everything the game camera shows.
   Object* faderObj = w.create("Fader", game);

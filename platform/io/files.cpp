@@ -232,16 +232,19 @@ bool DataFiles::writeLines(std::string_view name, const std::vector<std::string>
 namespace {
 std::string g_dataDir = ".";
 DataFiles g_files(".");
+bool g_chosen = false;
 }  // namespace
 
 void setDataDir(const std::string& dir) {
   g_dataDir = dir;
+  g_chosen = true;
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   g_files = DataFiles(dir);
 }
 
 const std::string& dataDir() { return g_dataDir; }
+bool dataDirChosen() { return g_chosen; }
 DataFiles& dataFiles() { return g_files; }
 
 }  // namespace eng

@@ -51,6 +51,8 @@ class DataFiles {
 // The data folder of this run (--data-dir, or the platform's per-user folder) and its files.
 void setDataDir(const std::string& dir);
 const std::string& dataDir();
+// False until setDataDir: the folder is then the working directory, which nothing should fill.
+bool dataDirChosen();
 DataFiles& dataFiles();
 
 }  // namespace eng

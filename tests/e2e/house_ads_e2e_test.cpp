@@ -66,7 +66,8 @@ TEST(E2E, HouseBannerAndInterstitialAtALevelChange) {
         {"networks", {{"cross_promotion", true}}},
         {"plugin", {{"client_id_delay", 0}, {"referrer_delay", 0}}}}},
       {"servers",
-       {{"scenario", b}, {"session", b}, {"event", b}, {"crash", b}, {"events", b + "/NN"}, {"reserve", b}}}};
+       {{"scenario", b}, {"session", b}, {"event", b}, {"crash", b}, {"events", b + "/NN"}, {"reserve", b}}},
+      {"gifts", {{"open_at_start", false}}}};
   nettest::writeFile(tmp.file("config.json"), config.dump());
 
   for (const Case c : {Case{1280, 720}, Case{1024, 768}, Case{720, 1280}}) {
