@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -17,17 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
-
-std::string run(const std::string& command, int& status) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  status = pclose(p);
-  return out;
-}
 
 struct Rect {
   float x, y, w, h;
@@ -82,7 +70,7 @@ TEST(E2E, HouseBannerAndInterstitialAtALevelChange) {
                       " --data-dir " + data + " --config " + tmp.file("config.json") + " --script " + NS_SOURCE_DIR +
                       "/tests/e2e/house_ads.script 2>&1";
     int status = -1;
-    std::string log = run(cmd, status);
+    std::string log = nettest::runCommand(cmd, status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
     EXPECT_EQ(log.find("openUrl"), std::string::npos) << "no tap opened a link\n" << log;
 

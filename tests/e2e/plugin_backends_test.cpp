@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <array>
 #include <map>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -21,17 +20,6 @@ struct GameRun {
   std::vector<json> requests;  // the server's log, one object per request
   int status = -1;
 };
-
-std::string shell(const std::string& command, int& status) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  status = pclose(p);
-  return out;
-}
 
 // One headless run of about eight seconds of game time: start-up, the game scene and its banner, and no
 // session report yet (its first period is 13 s), so both runs send the same requests.
@@ -52,7 +40,7 @@ GameRun play(const std::string& backend, const json& extraPlugin = json::object(
                   {{"scenario", b}, {"session", b}, {"event", b}, {"crash", b}, {"events", b + "/NN"}, {"reserve", b}}}};
   nettest::writeFile(tmp.file("config.json"), config.dump());
   GameRun r;
-  r.output = shell(std::string(NS_BINARY_DIR) + "/nailsalon --headless --size 320x180 --fixed-dt 0.02 --frames 400" +
+  r.output = nettest::runCommand(std::string(NS_BINARY_DIR) + "/nailsalon --headless --size 320x180 --fixed-dt 0.02 --frames 400" +
                        " --data-dir " + tmp.path() + " --config " + tmp.file("config.json") + " 2>&1",
                    r.status);
   server.stop();

@@ -20,17 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-std::string run(const std::string& command, int& status) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  status = pclose(p);
-  return out;
-}
-
 std::vector<std::string> linesWith(const std::string& log, const std::string& part) {
   std::vector<std::string> out;
   std::stringstream in(log);
@@ -81,7 +70,7 @@ struct Fixture {
                       "/nailsalon --headless --fixed-dt 0.02 --frames 5000 --seed 1 --size " + size + " --data-dir " +
                       tmp.file("data_" + size + name) + " --config " + tmp.file(name) + " --test-panel --script " +
                       NS_SOURCE_DIR + "/tests/e2e/" + script + " 2>&1";
-    return run(cmd, status);
+    return nettest::runCommand(cmd, status);
   }
 };
 

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -118,6 +120,18 @@ int DevServerProcess::stop() {
   pid_ = -1;
   port_ = 0;
   return rc;
+}
+
+std::string runCommand(const std::string& command, int& status) {
+  std::string out;
+  status = -1;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return out;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  status = pclose(p);
+  return out;
 }
 
 int runDevServerToEnd(const std::vector<std::string>& args) {

@@ -31,6 +31,8 @@ class TempDir {
 };
 
 std::string readFile(const std::string& path);
+// Runs a shell command to its end and gives what it printed on stdout; status is pclose's.
+std::string runCommand(const std::string& command, int& status);
 void writeFile(const std::string& path, const std::string& bytes);
 
 // salon-devserver started with --port 0 and the given options; stopped with
