@@ -184,21 +184,38 @@ C_Scroll* shapeList(World& w, Object* parent, C_MG_ChoiseFinger* level) {
   return p.list->get<C_Scroll>();
 }
 
-// A ring, bracelet or mat list; the last `locked` buttons form one gift block.
+// Decor a gift unlocks: the last `items` buttons of a list, for gift day `day`.
+struct GiftDecor {
+  int day;
+  int items;
+};
+
+// A ring, bracelet or mat list; `gifts` are its gift-locked items in day order, at the end of the list.
+// A list's block j always belongs to gift day j, so the list carries an empty block for every earlier day
+// whose decor is in another list.
 C_ScrollFingers* decorList(World& w, Object* left, C_MG_ChoiseFinger* level, const char* name, const char* item,
-                           const std::string& icons, int count, E_GroupPanel group, int locked, int block) {
+                           const std::string& icons, int count, E_GroupPanel group, std::vector<GiftDecor> gifts) {
   ListParts p = verticalList<C_ScrollFingers>(w, left, name, 0);
   auto* list = p.list->get<C_ScrollFingers>();
   list->transform().setLocalPosition({0, kListY, kListZ});
-  S_ItemsBlock gift{"gift " + std::to_string(block), {}};
+  if (!gifts.empty()) list->c_itemsBlock.resize(size_t(gifts.back().day + 1));
+  for (size_t j = 0; j < list->c_itemsBlock.size(); ++j) list->c_itemsBlock[j].name = "gift " + std::to_string(j);
+  int locked = 0;
+  for (const GiftDecor& g : gifts) locked += g.items;
+  auto gift = gifts.begin();
+  int inGift = 0;
   for (int i = 0; i < count; ++i) {
     auto* b = listButton<C_ScrollFingersButton>(w, p.content, item + std::to_string(i),
                                                 assets().sprite("game/styling/" + icons + std::to_string(i) + "_icon"), 0.22f);
     b->c_mg = &level->object();
     b->e_enum = group;
-    if (i >= count - locked) gift.mg_blockShop.push_back(&b->object());
+    if (i < count - locked) continue;
+    list->c_itemsBlock[size_t(gift->day)].mg_blockShop.push_back(&b->object());
+    if (++inGift == gift->items) {
+      ++gift;
+      inGift = 0;
+    }
   }
-  if (!gift.mg_blockShop.empty()) list->c_itemsBlock.push_back(gift);
   list->m_mask = true;
   clip(p.content);
   p.list->setActive(false);
@@ -285,9 +302,11 @@ void dressChoiseFingerLevel(World& w, C_MG_ChoiseFinger* level, const HandModel&
   Object* right = sideHolder(w, root, "Right", false, kTabX);
   // The shape list places itself from the screen edge each time the level opens.
   level->c_nailScroll = shapeList(w, root, level);
-  level->c_scroll[0] = decorList(w, left, level, "Rings", "Ring", "ring_", kRings, E_GroupPanel::rings, 2, 0);
-  level->c_scroll[1] = decorList(w, left, level, "Braslets", "Braslet", "braslet_", kBraslets, E_GroupPanel::braslet, 1, 1);
-  level->c_scroll[2] = decorList(w, left, level, "Mats", "Mat", "mat_", kMats, E_GroupPanel::photoHand, 1, 2);
+  // The first gift unlocks the last two rings, the second the last bracelet, the third the last mat.
+  level->c_scroll[0] = decorList(w, left, level, "Rings", "Ring", "ring_", kRings, E_GroupPanel::rings, {{0, 2}});
+  level->c_scroll[1] = decorList(w, left, level, "Braslets", "Braslet", "braslet_", kBraslets, E_GroupPanel::braslet,
+                                 {{1, 1}});
+  level->c_scroll[2] = decorList(w, left, level, "Mats", "Mat", "mat_", kMats, E_GroupPanel::photoHand, {{2, 1}});
   // Lists under the left holder keep their x from the screen edge; decor lists are placed by it.
   for (C_Scroll* s : level->c_scroll) s->transform().setLocalPosition({kListX, kListY, kListZ});
   level->c_button[0] = tab(w, right, level, E_GroupPanel::rings, "tab_rings", 0.42f);

@@ -11,6 +11,7 @@
 #include "game/gifts/c_gift_button_timer.h"
 #include "game/gifts/c_gift_controller.h"
 #include "game/gifts/c_gift_window.h"
+#include "game/gifts/gift_schedule.h"
 #include "game/hand/c_mg_start.h"
 #include "platform/anim/particles.h"
 #include "platform/app/config.h"
@@ -23,13 +24,6 @@
 
 using namespace eng;
 using namespace salon;
-
-namespace salon {
-// The decor lists' question "which gift is current" (game/widgets/gift_schedule.h). Declared here rather
-// than included while that header still carries a definition of S_GiftsInfoBlock of its own (the same
-// three members in the same order); once it includes game/gifts/s_gifts_info_block.h, include it instead.
-std::function<S_GiftsInfoBlock()>& giftSchedule();
-}  // namespace salon
 
 namespace scenes {
 namespace {

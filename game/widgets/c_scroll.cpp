@@ -3,22 +3,15 @@
 #include "game/flow/c_curve.h"
 #include "game/flow/c_sound.h"
 #include "game/flow/c_ui.h"
+#include "game/gifts/gift_schedule.h"
 #include "game/widgets/c_scroll_button.h"
 #include "game/widgets/c_scroll_muve.h"
 #include "game/widgets/c_scroll_size_filter.h"
-#include "game/widgets/gift_schedule.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace salon {
-
-std::function<S_GiftsInfoBlock()>& giftSchedule() {
-  static std::function<S_GiftsInfoBlock()> f;
-  return f;
-}
-
-S_GiftsInfoBlock f_GetGift() { return giftSchedule() ? giftSchedule()() : S_GiftsInfoBlock{}; }
 
 void C_Scroll::f_Init() {
   eng::Vec3 p = trans().position();

@@ -11,6 +11,10 @@
 #include "game/gifts/c_gift_button_timer.h"
 #include "game/gifts/c_gift_controller.h"
 #include "game/gifts/c_gift_window.h"
+#include "game/gifts/gift_schedule.h"
+#include "game/styling/c_mg_choise_finger.h"
+#include "game/widgets/c_scroll.h"
+#include "game/widgets/c_scroll_size_filter.h"
 #include "platform/app/app.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -24,11 +28,6 @@
 
 using namespace salon;
 using namespace salon::testing;
-
-namespace salon {
-// What the decor lists ask (game/widgets/gift_schedule.h, which still defines the day record itself).
-S_GiftsInfoBlock f_GetGift();
-}  // namespace salon
 
 namespace {
 
@@ -78,14 +77,26 @@ class GiftWindowsTest : public ::testing::Test {
     t->f_Down({0, 0});
     run(0.5f);
   }
-  // Day 0 opened on a fresh device, the calendar then closed from the opening scene.
-  void openFirstGift() {
+  // The due gift of `day` opened from the calendar that came up at start-up, then closed from the
+  // opening scene.
+  void openGift(int day) {
     start();
-    press(tile(0));
+    ASSERT_TRUE(windowOpen());
+    press(tile(day));
     run(1);
     gift->c_getGift->c_box->f_Down({0, 0});
     run(1.5f);
     press(gift->c_getGift->c_button);
+  }
+  // Day 0 opened on a fresh device.
+  void openFirstGift() { openGift(0); }
+  // The buttons a choose-finger list lays out when it opens (rings, bracelets, mats).
+  size_t listButtons(int list) {
+    C_Scroll* s = C_MG_ChoiseFinger::_get->c_scroll[size_t(list)];
+    s->f_Activ(true);
+    size_t n = s->c_siseFilter->c_buttons.size();
+    s->f_Activ(false);
+    return n;
   }
 
   std::filesystem::path dir;
@@ -172,6 +183,33 @@ TEST_F(GiftWindowsTest, HudButtonStartsPulsingInTheFrameTheWaitEnds) {
   // The lid thrown off last time sits on its box again for the next opening.
   C_GiftBox* box = gift->c_getGift->c_box;
   EXPECT_EQ(box->mt_transTop->parent(), box->mt_trans);
+}
+
+TEST_F(GiftWindowsTest, EachGiftShowsOnlyItsOwnDecorBlockInWhicheverListItIs) {
+  // Eight rings, six bracelets and six mats; day 0 unlocks two rings, day 1 a bracelet, day 2 a mat.
+  struct Case {
+    const char* name;
+    int day;              // the gift opened; -1: none, a fresh start
+    int64_t hoursLater;   // since the previous gift was opened
+    size_t rings, braslets, mats;
+  } cases[] = {
+      {"nothing opened", -1, 0, 6, 5, 5},
+      {"first gift", 0, 0, 8, 5, 5},
+      {"second gift, three days away", 1, 72, 8, 6, 5},
+      {"third gift", 2, 24, 8, 6, 6},
+      {"fourth gift, no decor of its own", 3, 24, 8, 6, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    now = now.addSeconds(c.hoursLater * 3600 + 60);
+    if (c.day < 0)
+      start();
+    else
+      openGift(c.day);
+    EXPECT_EQ(listButtons(0), c.rings);
+    EXPECT_EQ(listButtons(1), c.braslets);
+    EXPECT_EQ(listButtons(2), c.mats);
+  }
 }
 
 TEST_F(GiftWindowsTest, AfterTheSeventhGiftNeitherCalendarNorButtonComesBack) {

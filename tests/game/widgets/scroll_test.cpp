@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/gifts/gift_schedule.h"
 #include "game/hand/e_group_panel.h"
 #include "game/widgets/c_scroll.h"
 #include "game/widgets/c_scroll_button.h"
 #include "game/widgets/c_scroll_muve.h"
 #include "game/widgets/c_scroll_size_filter.h"
-#include "game/widgets/gift_schedule.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
@@ -376,17 +376,22 @@ TEST_F(GiftBlockTest, GiftBlocksShowOnlyOnceTheirGiftWasCollectedAndIdsNeverShif
   struct Case {
     const char* name;
     bool schedule;
-    S_GiftsInfoBlock gift;
+    int currentDay;
+    bool currentCollected;
     int buttons;
   } cases[] = {
-      {"no gift schedule", false, {}, 6},
-      {"first gift not collected", true, {true, false, 0}, 6},
-      {"first gift collected", true, {true, false, 1}, 8},
-      {"every gift collected", true, {true, true, 1}, 10},
+      {"no gift schedule", false, 0, false, 6},
+      {"first gift not collected", true, 0, false, 6},
+      {"first gift collected", true, 1, false, 8},
+      {"every gift collected", true, 1, true, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    giftSchedule() = c.schedule ? std::function<S_GiftsInfoBlock()>([g = c.gift] { return g; }) : nullptr;
+    S_GiftsInfoBlock g;
+    g.m_activ = true;
+    g.m_id = c.currentDay;
+    g.m_giftsDone = c.currentCollected;
+    giftSchedule() = c.schedule ? std::function<S_GiftsInfoBlock()>([g] { return g; }) : nullptr;
     fingers->f_Init();
     fingers->f_Activ(true);
     ASSERT_EQ(filter->c_buttons.size(), size_t(c.buttons));
