@@ -309,16 +309,19 @@ void PaintSurface::stamp(Vec2 px) {
     };
     if (mask_) scale(maskAlpha_.data() + row);
     const uint8_t* source = colorRow_.data();
+    const uint8_t* scaleBy = nullptr;
     if (mode_ == Mode::erase) {
       source = pristine_.data() + row * 4;
     } else if (mode_ == Mode::pattern) {
-      scale(patternAlpha_.data() + row);
       source = patternPaint_.data() + row * 4;
+      // The opaque mix scales by the pattern's alpha on the way, sparing a pass over the row.
+      if (opaque_) scaleBy = patternAlpha_.data() + row;
+      else scale(patternAlpha_.data() + row);
     }
     if (opaque_)
-      paintSpan<true>(row, xa, xb, coat, source);
+      paintSpan<true>(row, xa, xb, coat, scaleBy, source);
     else
-      paintSpan<false>(row, xa, xb, coat, source);
+      paintSpan<false>(row, xa, xb, coat, nullptr, source);
   }
   if (maxY < 0) return;
   IntRect box{minX, minY, maxX - minX + 1, maxY - minY + 1};
@@ -327,14 +330,17 @@ void PaintSurface::stamp(Vec2 px) {
   result_->markDirty(box);
 }
 
-// Paints pixels xa..xb of a row with coats of source (both indexed by column). Branch-free so
+// Paints pixels xa..xb of a row with coats of source (all indexed by column), each coat first scaled by
+// scaleBy when there is one. Branch-free so
 // that it vectorises: a pixel whose coat does not grow is recomputed to the same value.
 template <bool opaque>
-void PaintSurface::paintSpan(size_t row, int xa, int xb, const uint8_t* coatRow, const uint8_t* source) {
+void PaintSurface::paintSpan(size_t row, int xa, int xb, const uint8_t* coatRow, const uint8_t* scaleBy,
+                             const uint8_t* source) {
   uint8_t* __restrict out = result_->data() + row * 4;
   uint8_t* __restrict before = before_.data() + row * 4;
   uint8_t* __restrict coverage = coverage_.data() + row;
   const uint8_t* __restrict coat = coatRow;
+  const uint8_t* __restrict by = scaleBy;
   uint8_t* __restrict coat4 = rowCoat4_.data();
   const uint8_t* __restrict src = source;
   int x = xa;
@@ -361,7 +367,18 @@ void PaintSurface::paintSpan(size_t row, int xa, int xb, const uint8_t* coatRow,
     };
     for (; x + 15 <= xb; x += 16) {
       const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coverage + x));
-      const __m128i c = _mm_max_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(coat + x)), old);
+      __m128i cv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coat + x));
+      if (by) {
+        // mul255 in 16-bit lanes.
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(by + x));
+        auto mul = [&](__m128i p, __m128i q) {
+          const __m128i v = _mm_add_epi16(_mm_mullo_epi16(p, q), round);
+          return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+        };
+        cv = _mm_packus_epi16(mul(_mm_unpacklo_epi8(cv, zero), _mm_unpacklo_epi8(a, zero)),
+                              mul(_mm_unpackhi_epi8(cv, zero), _mm_unpackhi_epi8(a, zero)));
+      }
+      const __m128i c = _mm_max_epu8(cv, old);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(coverage + x), c);
       const __m128i u = _mm_cmpeq_epi8(old, zero);
       const __m128i cLo = _mm_unpacklo_epi8(c, c), cHi = _mm_unpackhi_epi8(c, c);
@@ -374,7 +391,13 @@ void PaintSurface::paintSpan(size_t row, int xa, int xb, const uint8_t* coatRow,
     for (; x + 3 <= xb; x += 4) {
       int32_t c32, o32;
       std::memcpy(&o32, coverage + x, 4);
-      std::memcpy(&c32, coat + x, 4);
+      if (by) {
+        uint8_t scaled[4];
+        for (int i = 0; i < 4; ++i) scaled[i] = mul255(coat[x + i], by[x + i]);
+        std::memcpy(&c32, scaled, 4);
+      } else {
+        std::memcpy(&c32, coat + x, 4);
+      }
       const __m128i old = _mm_cvtsi32_si128(o32);
       const __m128i c = _mm_max_epu8(_mm_cvtsi32_si128(c32), old);
       const int32_t cNew = _mm_cvtsi128_si32(c);
@@ -388,7 +411,7 @@ void PaintSurface::paintSpan(size_t row, int xa, int xb, const uint8_t* coatRow,
   const int rest = x;
   for (; x <= xb; ++x) {
     const uint32_t old = coverage[x];
-    const uint32_t c = std::max(uint32_t(coat[x]), old);
+    const uint32_t c = std::max(uint32_t(by ? mul255(coat[x], by[x]) : coat[x]), old);
     coverage[x] = uint8_t(c);
     // A pixel's colour before the stroke is kept the first time the stroke reaches it.
     const uint32_t kept = load(before + x * 4), now = load(out + x * 4);

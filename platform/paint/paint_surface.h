@@ -128,7 +128,7 @@ class PaintSurface {
   };
   const Disc& disc(float fx, float fy);
   template <bool opaque>
-  void paintSpan(size_t row, int xa, int xb, const uint8_t* coat, const uint8_t* source);
+  void paintSpan(size_t row, int xa, int xb, const uint8_t* coat, const uint8_t* scaleBy, const uint8_t* source);
   void resetCoverage();
 
   SpriteRenderer* renderer_ = nullptr;
