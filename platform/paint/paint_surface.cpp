@@ -218,45 +218,55 @@ void PaintSurface::apply() {
   changed_ = {};
 }
 
-void PaintSurface::stamp(Vec2 px) {
+const PaintSurface::Disc& PaintSurface::disc(float fx, float fy) {
+  for (const Disc& d : discs_)
+    if (d.fx == fx && d.fy == fy && d.radius == radius_ && d.hardness == hardness_ && d.alpha == alpha_) return d;
+  Disc& d = discs_[nextDisc_];
+  nextDisc_ = (nextDisc_ + 1) % kDiscs;
+  d.radius = radius_;
+  d.hardness = hardness_;
+  d.alpha = alpha_;
+  d.fx = fx;
+  d.fy = fy;
+  d.spans.clear();
+  d.coats.clear();
+
   const float r2 = radius_ * radius_;
   // Full coat up to the hard part of the radius, then a smoothstep (over the squared distance, which
   // needs no root) down to nothing at the radius.
   const float inner2 = r2 * hardness_ * hardness_;
   const float toRim = hardness_ < 1 ? 1 / (r2 - inner2) : 0;
   const float alpha = alpha_;
-  uint8_t* const coat = rowCoat_.data();
-
-  int minX = w_, maxX = -1, minY = -1, maxY = -1;
-  int y0 = std::max(0, int(std::ceil(px.y - radius_ - 0.5f)));
-  int y1 = std::min(h_ - 1, int(std::floor(px.y + radius_ - 0.5f)));
-  for (int y = y0; y <= y1; ++y) {
+  const uint8_t full = uint8_t(alpha + 0.5f);
+  d.top = int(std::ceil(fy - radius_ - 0.5f));
+  const int bottom = int(std::floor(fy + radius_ - 0.5f));
+  for (int y = d.top; y <= bottom; ++y) {
     // Pixels of this row whose centre lies within the radius.
-    float dy = y + 0.5f - px.y;
+    float dy = y + 0.5f - fy;
     float dy2 = dy * dy;
-    if (dy2 > r2) continue;
-    float half = std::sqrt(r2 - dy2);
-    int xa = std::max(0, int(std::ceil(px.x - half - 0.5f)));
-    int xb = std::min(w_ - 1, int(std::floor(px.x + half - 0.5f)));
+    int xa = 0, xb = -1;
+    if (dy2 <= r2) {
+      float half = std::sqrt(r2 - dy2);
+      xa = int(std::ceil(fx - half - 0.5f));
+      xb = int(std::floor(fx + half - 0.5f));
+    }
+    d.spans.push_back({xa, xb, d.coats.size()});
     if (xb < xa) continue;
-    minX = std::min(minX, xa);
-    maxX = std::max(maxX, xb);
-    if (minY < 0) minY = y;
-    maxY = y;
+    d.coats.resize(d.coats.size() + size_t(xb - xa + 1));
+    uint8_t* coat = d.coats.data() + d.spans.back().offset - xa;  // indexed by column
 
     // Pixels well inside the hard part take the full coat without the fade's arithmetic; the span is
     // kept a pixel short of the computed edge, so the pixels at the edge get the formula itself.
     int ia = xb + 1, ib = xb;
     if (float left = inner2 - dy2; left > 0) {
       float inner = std::sqrt(left);
-      ia = std::max(xa, int(std::ceil(px.x - inner - 0.5f)) + 1);
-      ib = std::min(xb, int(std::floor(px.x + inner - 0.5f)) - 1);
+      ia = std::max(xa, int(std::ceil(fx - inner - 0.5f)) + 1);
+      ib = std::min(xb, int(std::floor(fx + inner - 0.5f)) - 1);
       if (ib < ia) ia = xb + 1, ib = xb;
     }
-    const uint8_t full = uint8_t(alpha + 0.5f);
     auto fade = [&](int from, int to) {
       for (int x = from; x <= to; ++x) {
-        float dx = float(x) + 0.5f - px.x;
+        float dx = float(x) + 0.5f - fx;
         float f = std::clamp((dx * dx + dy2 - inner2) * toRim, 0.f, 1.f);
         coat[x] = uint8_t((1 - f * f * (3 - 2 * f)) * alpha + 0.5f);
       }
@@ -264,25 +274,54 @@ void PaintSurface::stamp(Vec2 px) {
     fade(xa, std::min(xb, ia - 1));
     if (ib >= ia) std::memset(coat + ia, full, size_t(ib - ia + 1));
     fade(std::max(ia, ib + 1), xb);
+  }
+  return d;
+}
+
+void PaintSurface::stamp(Vec2 px) {
+  // The disc is laid out around the centre's pixel, so that it depends on the centre only through
+  // its position within that pixel.
+  const float cx = std::floor(px.x), cy = std::floor(px.y);
+  const int ix = int(cx), iy = int(cy);
+  const Disc& d = disc(px.x - cx, px.y - cy);
+  uint8_t* const scratch = rowCoat_.data();
+
+  int minX = w_, maxX = -1, minY = -1, maxY = -1;
+  const int j0 = std::max(0, -iy - d.top), j1 = std::min(int(d.spans.size()), h_ - iy - d.top);
+  for (int j = j0; j < j1; ++j) {
+    const Disc::Span& span = d.spans[size_t(j)];
+    const int y = iy + d.top + j;
+    const int xa = std::max(0, ix + span.xa), xb = std::min(w_ - 1, ix + span.xb);
+    if (xb < xa) continue;
+    minX = std::min(minX, xa);
+    maxX = std::max(maxX, xb);
+    if (minY < 0) minY = y;
+    maxY = y;
+    const uint8_t* coat = d.coats.data() + span.offset - (ix + span.xa);  // indexed by column
     // Mask and pattern alpha scale a pixel's coat alike in every stamp, so they can be applied before
     // the strongest coat is taken.
     const size_t row = size_t(y) * size_t(w_);
-    if (mask_) {
-      const uint8_t* m = maskAlpha_.data() + row;
-      for (int x = xa; x <= xb; ++x) coat[x] = mul255(coat[x], m[x]);
-    }
+    auto scale = [&](const uint8_t* __restrict by) {
+      const uint8_t* from = coat;  // may be scratch itself: in place, pixel by pixel
+      uint8_t* to = scratch;
+      for (int x = xa; x <= xb; ++x) to[x] = mul255(from[x], by[x]);
+      coat = scratch;
+    };
+    if (mask_) scale(maskAlpha_.data() + row);
     const uint8_t* source = colorRow_.data();
+    const uint8_t* scaleBy = nullptr;
     if (mode_ == Mode::erase) {
       source = pristine_.data() + row * 4;
     } else if (mode_ == Mode::pattern) {
-      const uint8_t* a = patternAlpha_.data() + row;
-      for (int x = xa; x <= xb; ++x) coat[x] = mul255(coat[x], a[x]);
       source = patternPaint_.data() + row * 4;
+      // The opaque mix scales by the pattern's alpha on the way, sparing a pass over the row.
+      if (opaque_) scaleBy = patternAlpha_.data() + row;
+      else scale(patternAlpha_.data() + row);
     }
     if (opaque_)
-      paintSpan<true>(row, xa, xb, source);
+      paintSpan<true>(row, xa, xb, coat, scaleBy, source);
     else
-      paintSpan<false>(row, xa, xb, source);
+      paintSpan<false>(row, xa, xb, coat, nullptr, source);
   }
   if (maxY < 0) return;
   IntRect box{minX, minY, maxX - minX + 1, maxY - minY + 1};
@@ -291,53 +330,88 @@ void PaintSurface::stamp(Vec2 px) {
   result_->markDirty(box);
 }
 
-// Paints pixels xa..xb of a row with the coats in rowCoat_ of source (indexed by column). Branch-free so
+// Paints pixels xa..xb of a row with coats of source (all indexed by column), each coat first scaled by
+// scaleBy when there is one. Branch-free so
 // that it vectorises: a pixel whose coat does not grow is recomputed to the same value.
 template <bool opaque>
-void PaintSurface::paintSpan(size_t row, int xa, int xb, const uint8_t* source) {
+void PaintSurface::paintSpan(size_t row, int xa, int xb, const uint8_t* coatRow, const uint8_t* scaleBy,
+                             const uint8_t* source) {
   uint8_t* __restrict out = result_->data() + row * 4;
   uint8_t* __restrict before = before_.data() + row * 4;
   uint8_t* __restrict coverage = coverage_.data() + row;
-  const uint8_t* __restrict coat = rowCoat_.data();
+  const uint8_t* __restrict coat = coatRow;
+  const uint8_t* __restrict by = scaleBy;
   uint8_t* __restrict coat4 = rowCoat4_.data();
   const uint8_t* __restrict src = source;
   int x = xa;
 #ifdef __SSE2__
   if constexpr (opaque) {
-    // Four pixels at a time, the same arithmetic as the loops below.
+    // Sixteen pixels' coverage at a time, mixed four pixels at a time: the same arithmetic as the loops
+    // below.
     const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128), k256 = _mm_set1_epi16(256);
     auto mixHalf = [&](__m128i b, __m128i s, __m128i t) {  // 16-bit lanes
       __m128i k = _mm_add_epi16(t, _mm_srli_epi16(t, 7)), u = _mm_sub_epi16(k256, k);
       __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(b, u), _mm_mullo_epi16(s, k)), round);
       return _mm_srli_epi16(v, 8);
     };
+    // Pixels px..px+3, with each one's coat and untouched flag spread over its four channels.
+    auto four = [&](int px, __m128i c4, __m128i untouched) {
+      const __m128i kept = _mm_loadu_si128(reinterpret_cast<const __m128i*>(before + px * 4));
+      const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + px * 4));
+      const __m128i b = _mm_or_si128(_mm_andnot_si128(untouched, kept), _mm_and_si128(untouched, now));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(before + px * 4), b);
+      const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + px * 4));
+      const __m128i lo = mixHalf(_mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(c4, zero));
+      const __m128i hi = mixHalf(_mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(c4, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + px * 4), _mm_packus_epi16(lo, hi));
+    };
+    for (; x + 15 <= xb; x += 16) {
+      const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coverage + x));
+      __m128i cv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coat + x));
+      if (by) {
+        // mul255 in 16-bit lanes.
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(by + x));
+        auto mul = [&](__m128i p, __m128i q) {
+          const __m128i v = _mm_add_epi16(_mm_mullo_epi16(p, q), round);
+          return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+        };
+        cv = _mm_packus_epi16(mul(_mm_unpacklo_epi8(cv, zero), _mm_unpacklo_epi8(a, zero)),
+                              mul(_mm_unpackhi_epi8(cv, zero), _mm_unpackhi_epi8(a, zero)));
+      }
+      const __m128i c = _mm_max_epu8(cv, old);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(coverage + x), c);
+      const __m128i u = _mm_cmpeq_epi8(old, zero);
+      const __m128i cLo = _mm_unpacklo_epi8(c, c), cHi = _mm_unpackhi_epi8(c, c);
+      const __m128i uLo = _mm_unpacklo_epi8(u, u), uHi = _mm_unpackhi_epi8(u, u);
+      four(x, _mm_unpacklo_epi16(cLo, cLo), _mm_unpacklo_epi16(uLo, uLo));
+      four(x + 4, _mm_unpackhi_epi16(cLo, cLo), _mm_unpackhi_epi16(uLo, uLo));
+      four(x + 8, _mm_unpacklo_epi16(cHi, cHi), _mm_unpacklo_epi16(uHi, uHi));
+      four(x + 12, _mm_unpackhi_epi16(cHi, cHi), _mm_unpackhi_epi16(uHi, uHi));
+    }
     for (; x + 3 <= xb; x += 4) {
       int32_t c32, o32;
       std::memcpy(&o32, coverage + x, 4);
-      std::memcpy(&c32, coat + x, 4);
+      if (by) {
+        uint8_t scaled[4];
+        for (int i = 0; i < 4; ++i) scaled[i] = mul255(coat[x + i], by[x + i]);
+        std::memcpy(&c32, scaled, 4);
+      } else {
+        std::memcpy(&c32, coat + x, 4);
+      }
       const __m128i old = _mm_cvtsi32_si128(o32);
       const __m128i c = _mm_max_epu8(_mm_cvtsi32_si128(c32), old);
       const int32_t cNew = _mm_cvtsi128_si32(c);
       std::memcpy(coverage + x, &cNew, 4);
-      // Each pixel's byte spread over its four channels.
       __m128i untouched = _mm_cmpeq_epi8(old, zero);
       untouched = _mm_unpacklo_epi16(_mm_unpacklo_epi8(untouched, untouched), _mm_unpacklo_epi8(untouched, untouched));
-      const __m128i c4 = _mm_unpacklo_epi16(_mm_unpacklo_epi8(c, c), _mm_unpacklo_epi8(c, c));
-      const __m128i kept = _mm_loadu_si128(reinterpret_cast<const __m128i*>(before + x * 4));
-      const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x * 4));
-      const __m128i b = _mm_or_si128(_mm_andnot_si128(untouched, kept), _mm_and_si128(untouched, now));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(before + x * 4), b);
-      const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x * 4));
-      const __m128i lo = mixHalf(_mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(c4, zero));
-      const __m128i hi = mixHalf(_mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(c4, zero));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x * 4), _mm_packus_epi16(lo, hi));
+      four(x, _mm_unpacklo_epi16(_mm_unpacklo_epi8(c, c), _mm_unpacklo_epi8(c, c)), untouched);
     }
   }
 #endif
   const int rest = x;
   for (; x <= xb; ++x) {
     const uint32_t old = coverage[x];
-    const uint32_t c = std::max(uint32_t(coat[x]), old);
+    const uint32_t c = std::max(uint32_t(by ? mul255(coat[x], by[x]) : coat[x]), old);
     coverage[x] = uint8_t(c);
     // A pixel's colour before the stroke is kept the first time the stroke reaches it.
     const uint32_t kept = load(before + x * 4), now = load(out + x * 4);

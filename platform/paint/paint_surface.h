@@ -113,8 +113,22 @@ class PaintSurface {
   void prepare(const PaintSettings& s);
   void preparePattern(const std::shared_ptr<const Texture>& pattern, PatternFit fit, Color32 tint);
   void stamp(Vec2 px);
+  // The brush's coats around its centre pixel, for one radius, hardness, coat and position of the centre
+  // within its pixel: a stamp then only copies them, and a stamp that repeats that position (a tap, a
+  // straight drag at a whole-pixel spacing) skips the disc's arithmetic.
+  struct Disc {
+    float radius = 0, hardness = 0, alpha = 0, fx = -1, fy = -1;
+    int top = 0;  // row of the first span, relative to the centre pixel
+    struct Span {
+      int xa, xb;     // columns relative to the centre pixel; xb < xa for an empty row
+      size_t offset;  // of the coat at xa in coats
+    };
+    std::vector<Span> spans;
+    std::vector<uint8_t> coats;
+  };
+  const Disc& disc(float fx, float fy);
   template <bool opaque>
-  void paintSpan(size_t row, int xa, int xb, const uint8_t* source);
+  void paintSpan(size_t row, int xa, int xb, const uint8_t* coat, const uint8_t* scaleBy, const uint8_t* source);
   void resetCoverage();
 
   SpriteRenderer* renderer_ = nullptr;
@@ -150,6 +164,11 @@ class PaintSurface {
 
   std::shared_ptr<const Texture> mask_;
   std::vector<uint8_t> maskAlpha_;  // the mask's alpha over the texture
+
+  // A few discs, so that strokes alternating between brushes or offsets keep theirs; replaced in turn.
+  static constexpr size_t kDiscs = 4;
+  Disc discs_[kDiscs];
+  size_t nextDisc_ = 0;
 };
 
 }  // namespace eng

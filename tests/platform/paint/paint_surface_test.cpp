@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
@@ -133,6 +134,54 @@ TEST_F(Surface, SoftEdgeFadesOutToTheRadius) {
     }
     EXPECT_GE(v, prev) << x;
     prev = v;
+  }
+}
+
+// The coat of one stamp at a pixel, straight from the brush's definition: full strength within the hard
+// part of the radius, then a smoothstep over the squared distance to nothing at the radius.
+double referenceCoat(double d2, double radius, double hardness, double alpha) {
+  double r2 = radius * radius, inner2 = r2 * hardness * hardness;
+  if (d2 > r2) return 0;
+  double f = hardness < 1 ? std::clamp((d2 - inner2) / (r2 - inner2), 0.0, 1.0) : 0;
+  return (1 - f * f * (3 - 2 * f)) * alpha * 255;
+}
+
+TEST_F(Surface, StampMatchesTheBrushFormulaAtEverySizeHardnessAndOffset) {
+  // One surface for all cases, so that brushes and centres met before are reused where they match and
+  // must not be where they differ. Each stamp is painted twice, the second time moved by whole pixels
+  // towards the middle.
+  struct Case {
+    float size, hardness, alpha, cx, cy;
+  } cases[] = {
+      {0, 1, 1, 20.5f, 17.5f},          {0, 0, 1, 20.25f, 17.75f},       {0.05f, 0.5f, 1, 20.3f, 17.6f},
+      {0.05f, 0.5f, 1, 20.8f, 17.1f},   {0.2f, 0, 1, 30, 24},             {0.2f, 0, 1, 30.25f, 24},
+      {0.2f, 0.8f, 0.5f, 30.37f, 24.91f}, {0.2f, 1, 1, 30.37f, 24.91f},   {0.5f, 0.6f, 1, 31.75f, 23.25f},
+      {0.5f, 0.6f, 0.7f, 31.75f, 23.25f}, {0.5f, 0.6f, 1, 1.3f, 0.6f},    {1, 0.8f, 1, 32.5f, 24.5f},
+      {1, 0.3f, 1, 60.9f, 46.2f},
+  };
+  const Color32 white{255, 255, 255, 255};
+  for (const Case& c : cases) {
+    const double radius = std::max(1.0, c.size * W / 2.0);
+    const Vec2 moved{c.cx + (c.cx < W / 2 ? 3.f : -3.f), c.cy + (c.cy < H / 2 ? 2.f : -2.f)};
+    for (Vec2 at : {Vec2{c.cx, c.cy}, moved}) {
+      src->fill(white);
+      surface.bind(*src);
+      PaintSettings s = hard({0, 0, 0, c.alpha}, c.size);
+      s.hardness = c.hardness;
+      surface.paintAt(uvAt(at.x, at.y), s);
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+          double dx = x + 0.5 - at.x, dy = y + 0.5 - at.y, d2 = dx * dx + dy * dy;
+          if (std::abs(d2 - radius * radius) < 1e-3 * radius * radius) continue;  // rounding decides the rim
+          int want = int(std::lround(255 - referenceCoat(d2, radius, c.hardness, c.alpha)));
+          Color32 got = px(surface, x, y);
+          std::string where = "size " + std::to_string(c.size) + " hardness " + std::to_string(c.hardness) +
+                              " alpha " + std::to_string(c.alpha) + " centre " + std::to_string(at.x) + "," +
+                              std::to_string(at.y) + " pixel " + std::to_string(x) + "," + std::to_string(y);
+          expectNear(got, {uint8_t(want), uint8_t(want), uint8_t(want), 255}, 2, where);
+          if (std::abs(got.r - want) > 2) return;  // one report per fault is enough
+        }
+    }
   }
 }
 
