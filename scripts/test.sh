@@ -21,7 +21,11 @@ if [ "${1:-}" = "--sanitize" ]; then
     if [ -e "$lib" ]; then gl_stack="$gl_stack${gl_stack:+:}$lib"; fi
   done
   preload="$gl_stack${LD_PRELOAD:+:$LD_PRELOAD}"
-  export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
+  # With the Java VM loaded, the runtime (GCC 12) misreads glibc 2.36's dynamic TLS blocks and its leak
+  # tracer crashes on a bogus range ("Tracer caught signal 11"); skip dynamic-TLS tracking instead.
+  export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0:intercept_tls_get_addr=0"
+  # False positives in system libraries only; each one is explained in the file.
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 fi
 ./scripts/setup.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy MESA_GLES_VERSION_OVERRIDE=2.0
