@@ -17,6 +17,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "scenes/hand_model.h"
 #include "scenes/ring_layout.h"
+#include "scenes/scene_parts.h"
 
 using namespace eng;
 using namespace salon;
@@ -44,24 +45,12 @@ class C_StickToBorder : public Component {
   }
 };
 
-Object* node(World& w, Object* parent, const std::string& name, Vec3 pos = {0, 0, 0}) {
-  Object* o = w.create(name, parent);
-  o->transform().setLocalPosition(pos);
-  return o;
-}
+using parts::area;
+using parts::node;
 
 SpriteRenderer* picture(World& w, Object* parent, const std::string& name, const std::string& sprite,
                         Vec3 pos = {0, 0, 0}) {
-  auto* r = node(w, parent, name, pos)->add<SpriteRenderer>();
-  r->sprite = assets().sprite("game/styling/" + sprite);
-  return r;
-}
-
-BoxCollider2D* area(Object* o, Vec2 size, Vec2 offset = {0, 0}) {
-  auto* c = o->add<BoxCollider2D>();
-  c->size = size;
-  c->offset = offset;
-  return c;
+  return parts::picture(w, parent, name, "game/styling/" + sprite, pos);
 }
 
 std::vector<SpritePtr> numbered(const std::string& prefix, int n, const std::string& suffix = "") {

@@ -21,6 +21,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "scenes/client_rig.h"
 #include "scenes/hand_layout.h"
+#include "scenes/scene_parts.h"
 
 using namespace eng;
 using namespace salon;
@@ -34,24 +35,12 @@ constexpr float kTableZ = 5, kPropsZ = 3, kSpotsZ = -1.25f, kToolZ = -1.5f;
 // The tools rest in two columns beside the hand, clear of the screen edges from 4:3 to 21:9.
 constexpr float kToolX = 1.08f;
 
-Object* node(World& w, Object* parent, const std::string& name, Vec3 pos = {0, 0, 0}) {
-  Object* o = w.create(name, parent);
-  o->transform().setLocalPosition(pos);
-  return o;
-}
+using parts::area;
+using parts::node;
 
 SpriteRenderer* picture(World& w, Object* parent, const std::string& name, const std::string& sprite,
                         Vec3 pos = {0, 0, 0}) {
-  auto* r = node(w, parent, name, pos)->add<SpriteRenderer>();
-  r->sprite = assets().sprite("game/" + sprite);
-  return r;
-}
-
-BoxCollider2D* area(Object* o, Vec2 size, Vec2 offset = {0, 0}) {
-  auto* c = o->add<BoxCollider2D>();
-  c->size = size;
-  c->offset = offset;
-  return c;
+  return parts::picture(w, parent, name, "game/" + sprite, pos);
 }
 
 std::vector<SpritePtr> perClient(const std::string& prefix) {
