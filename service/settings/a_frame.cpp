@@ -220,4 +220,29 @@ void ButtonSettingSwitch::OnClick() {
   if (me_button == EButtonSettings::_SWITCH_SOUND) center->SetSound(m_status);
 }
 
+eng::Routine AFrame::IESlidePopUp(eng::SpriteRenderer* _bg, float _speed, bool _show) {
+  const eng::Curve* popUp = Layouts::This() ? &Layouts::This()->acShowPopUp() : nullptr;
+  eng::Object* part = mh_trans ? mh_trans : &object();
+  auto setY = [part](float y) {
+    eng::Vec3 p = part->transform().localPosition();
+    part->transform().setLocalPosition({p.x, y, p.z});
+  };
+  if (_show && _bg) {
+    _bg->color.a = 0;
+    _bg->object().setActive(true);
+  }
+  for (float t = _show ? 0.f : 1.f;;) {
+    co_await eng::nextFrame();
+    t += (_show ? _speed : -_speed) * eng::time().dt();
+    if (_show ? t >= 1 : t <= 0) break;
+    if (_bg) _bg->color.a = t;
+    setY(2 * (popUp ? popUp->evaluate(t) : t));
+  }
+  if (_bg) {
+    if (_show) _bg->color.a = 1;
+    else _bg->object().setActive(false);
+  }
+  setY(_show ? 2 : 0);
+}
+
 }  // namespace Tarn::SDK::UI

@@ -40,6 +40,10 @@ class AFrame : public AView, public IAFrame {
   // The press detection of the overlays, while the frame takes input.
   void update() override;
   bool routineRunning() const { return m_coroutine.running(); }
+  // Slides the moving part between local y 0 (off screen) and 2 along the pop-up curve while `_bg`
+  // fades with it, `_speed` of the way per second. Showing starts the background visible at alpha 0;
+  // hiding leaves it inactive with the part at 0.
+  eng::Routine IESlidePopUp(eng::SpriteRenderer* _bg, float _speed, bool _show);
 };
 
 class AButtonSetting : public AButton {

@@ -145,22 +145,9 @@ void FrameLegalDetails::Show() {
 }
 
 eng::Routine FrameLegalDetails::IEShow() {
-  const eng::Curve* popUp = Layouts::This() ? &Layouts::This()->acShowPopUp() : nullptr;
   if (mh_transButBack) mh_transButBack->setActive(false);
   if (mh_boxColliderScroll) mh_boxColliderScroll->setEnabled(false);
-  if (mc_ysBgFon.spRen()) {
-    mc_ysBgFon.spRen()->color.a = 0;
-    mc_ysBgFon.spRen()->object().setActive(true);
-  }
-  for (float t = 0;;) {
-    co_await eng::nextFrame();
-    t += 1.44f * eng::time().dt();
-    if (t >= 1) break;
-    if (mc_ysBgFon.spRen()) mc_ysBgFon.spRen()->color.a = t;
-    SetLocalY(2 * (popUp ? popUp->evaluate(t) : t));
-  }
-  if (mc_ysBgFon.spRen()) mc_ysBgFon.spRen()->color.a = 1;
-  SetLocalY(2);
+  co_await IESlidePopUp(mc_ysBgFon.spRen(), 1.44f, true);
   OnShow();
 }
 
@@ -172,17 +159,8 @@ void FrameLegalDetails::OnShow() {
 
 eng::Routine FrameLegalDetails::IEHide() {
   m_isPause = true;
-  const eng::Curve* popUp = Layouts::This() ? &Layouts::This()->acShowPopUp() : nullptr;
   if (mh_transButBack) mh_transButBack->setActive(false);
-  for (float t = 1;;) {
-    co_await eng::nextFrame();
-    t -= 1.8f * eng::time().dt();
-    if (t <= 0) break;
-    if (mc_ysBgFon.spRen()) mc_ysBgFon.spRen()->color.a = t;
-    SetLocalY(2 * (popUp ? popUp->evaluate(t) : t));
-  }
-  if (mc_ysBgFon.spRen()) mc_ysBgFon.spRen()->object().setActive(false);
-  SetLocalY(0);
+  co_await IESlidePopUp(mc_ysBgFon.spRen(), 1.8f, false);
   OnHide();
 }
 
