@@ -58,18 +58,36 @@ def wsvg(w, h, body, defs=''):
 PAL_W, PAL_H = 1.1, 0.8
 PAL_HUES = ['#FF4F6E', '#FF8A3D', '#FFD23F', '#8FD14F', '#21C4A8', '#2FB8F0', '#3F6CFF', '#8A4DF0', '#D14FE0', '#FF5CA8']
 
+PAL_DEEP = ['#8C1030', '#A8460A', '#A87400', '#2F7A1F', '#06705E', '#0A5E96', '#1A2A9A', '#40188F', '#74157E', '#8F1450']
+
+def _rgb(c):
+    return tuple(int(c[i:i + 2], 16) for i in (1, 3, 5))
+
+def _mix(a, b, t):
+    a, b = _rgb(a), _rgb(b)
+    return '#%02X%02X%02X' % tuple(round(x + (y - x) * t) for x, y in zip(a, b))
+
+def _along(cols, u):
+    u = min(max(u, 0), 1) * (len(cols) - 1)
+    k = min(int(u), len(cols) - 2)
+    return _mix(cols[k], cols[k + 1], u - k)
+
 def palette():
     # Hues across, a neutral column at the right edge; pastel at the top (never white), rich in the
-    # middle, deep at the bottom. Opaque everywhere: the probe reads any pixel of it.
+    # middle, deep at the bottom, where each hue darkens to its own shade (a grey veil would turn
+    # yellow and green muddy). Drawn as narrow opaque columns, each a vertical gradient, overlapping so
+    # no seam shows. Opaque everywhere: the probe reads any pixel of it.
     W, H = 1100, 800
-    hue_w = 1000
-    defs = grad('hue', PAL_HUES)
-    defs += grad('lite', [('#FFF4F8', 0.86), ('#FFF4F8', 0.55), ('#FFF4F8', 0)], '0%', '100%')
-    defs += grad('deep', [('#2A1836', 0), ('#2A1836', 0.45), ('#2A1836', 0.82)], '0%', '100%')
+    hue_w, n = 1000, 200
+    # an opaque base under the columns, so their anti-aliased edges never let the background through
+    defs = grad('base', [_mix(c, '#2A1836', 0.12) for c in PAL_HUES])
+    s = '<rect x="0" y="0" width="%d" height="%d" fill="url(#base)"/>\n' % (hue_w + 10, H)
+    for k in range(n):
+        u = (k + 0.5) / n
+        c, deep = _along(PAL_HUES, u), _along(PAL_DEEP, u)
+        defs += grad('c%d' % k, [_mix(c, '#FFF4F8', 0.8), _mix(c, '#FFF4F8', 0.42), c, _mix(c, deep, 0.5), deep], '0%', '100%')
+        s += '<rect x="%s" y="0" width="%s" height="%d" fill="url(#c%d)"/>\n' % (f(hue_w * k / n), f(hue_w / n + (2 if k < n - 1 else 0)), H, k)
     defs += grad('grey', ['#F6F1F4', '#D9CFD8', '#A99AAB', '#6E5E73', '#3A2C40', '#241A2A'], '0%', '100%')
-    s = '<rect x="0" y="0" width="%d" height="%d" fill="url(#hue)"/>\n' % (hue_w, H)
-    s += '<rect x="0" y="0" width="%d" height="%d" fill="url(#lite)"/>\n' % (hue_w, H * 0.5)
-    s += '<rect x="0" y="%d" width="%d" height="%d" fill="url(#deep)"/>\n' % (H * 0.5, hue_w, H * 0.5)
     s += '<rect x="%d" y="0" width="%d" height="%d" fill="url(#grey)"/>\n' % (hue_w, W - hue_w, H)
     return wsvg(W, H, s, defs)
 
@@ -231,8 +249,8 @@ def items_frame(kind):
         # a wedge from thin (left, small) to thick (right, big), a small dot and a big dot at the ends
         s += '<path d="M110 %d L990 %d L990 %d Z" fill="%s" stroke="%s" stroke-width="10" stroke-linejoin="round"/>\n' % (
             cy, cy - 26, cy + 26, light(ORANGE, 0.45), dark(ORANGE, 0.8))
-        s += '<circle cx="60" cy="%d" r="14" fill="%s"/>\n' % (cy, ORANGE)
-        s += '<circle cx="1040" cy="%d" r="30" fill="%s"/>\n' % (cy, ORANGE)
+        s += '<circle cx="58" cy="%d" r="17" fill="%s" stroke="%s" stroke-width="5"/>\n' % (cy, ORANGE, dark(ORANGE))
+        s += '<circle cx="1040" cy="%d" r="36" fill="%s" stroke="%s" stroke-width="6"/>\n' % (cy, ORANGE, dark(ORANGE))
         s += '<circle cx="1034" cy="%d" r="9" fill="#FFFFFF" fill-opacity="0.6"/>\n' % (cy - 8)
     else:
         s += '<rect x="110" y="%d" width="880" height="28" rx="14" fill="%s" stroke="%s" stroke-width="8"/>\n' % (
@@ -241,17 +259,17 @@ def items_frame(kind):
             x = 110 + 110 * i
             s += '<circle cx="%d" cy="%d" r="5" fill="%s"/>\n' % (x, cy, dark(BLUE, 0.8))
         # turn arrows at the ends: anticlockwise at the left, clockwise at the right
-        for cx, sgn in ((58, -1), (1042, 1)):
-            a0, a1 = math.radians(-150 if sgn > 0 else -30), math.radians(100 if sgn > 0 else 280)
-            r = 26
+        for cx, sgn in ((56, -1), (1044, 1)):
+            r = 30
+            a0, a1 = math.radians(-60 if sgn > 0 else -120), math.radians(200 if sgn > 0 else -20 - 360 + 360)
             p0 = (cx + r * math.cos(a0), cy + r * math.sin(a0)); p1 = (cx + r * math.cos(a1), cy + r * math.sin(a1))
-            s += '<path d="M%s %s A%d %d 0 1 %d %s %s" fill="none" stroke="%s" stroke-width="10" stroke-linecap="round"/>\n' % (
+            s += '<path d="M%s %s A%d %d 0 1 %d %s %s" fill="none" stroke="%s" stroke-width="12" stroke-linecap="round"/>\n' % (
                 f(p0[0]), f(p0[1]), r, r, 1 if sgn > 0 else 0, f(p1[0]), f(p1[1]), BLUE)
             tang = (-math.sin(a1) * sgn, math.cos(a1) * sgn)
             nrm = (math.cos(a1), math.sin(a1))
-            tip = (p1[0] + tang[0] * 16, p1[1] + tang[1] * 16)
-            b1 = (p1[0] + nrm[0] * 13, p1[1] + nrm[1] * 13); b2 = (p1[0] - nrm[0] * 13, p1[1] - nrm[1] * 13)
-            s += '<path d="M%s %s L%s %s L%s %s Z" fill="%s" stroke="%s" stroke-width="4" stroke-linejoin="round"/>\n' % (
+            tip = (p1[0] + tang[0] * 20, p1[1] + tang[1] * 20)
+            b1 = (p1[0] + nrm[0] * 16, p1[1] + nrm[1] * 16); b2 = (p1[0] - nrm[0] * 16, p1[1] - nrm[1] * 16)
+            s += '<path d="M%s %s L%s %s L%s %s Z" fill="%s" stroke="%s" stroke-width="5" stroke-linejoin="round"/>\n' % (
                 f(tip[0]), f(tip[1]), f(b1[0]), f(b1[1]), f(b2[0]), f(b2[1]), BLUE, BLUE)
     return wsvg(W, H, s, vgrad('g', '#FBF4FF', '#EBDDF8'))
 
@@ -317,13 +335,13 @@ def wp_body(i, c):
     if i == 0:
         s += french_tip(128, 40, 220, 150, c)
     elif i == 1:     # polka dots in a round cluster
-        s += C(128, 128, 30)
+        s += C(128, 128, 36)
         for k in range(6):
             a = math.tau * k / 6
-            s += C(128 + 74 * math.cos(a), 128 + 74 * math.sin(a), 21)
+            s += C(128 + 80 * math.cos(a), 128 + 80 * math.sin(a), 27)
         for k in range(6):
             a = math.tau * (k + 0.5) / 6
-            s += C(128 + 100 * math.cos(a), 128 + 100 * math.sin(a), 10, 0.85)
+            s += C(128 + 106 * math.cos(a), 128 + 106 * math.sin(a), 13, 0.85)
     elif i == 2:     # three diagonal stripes
         for k, off in enumerate((-70, 0, 70)):
             ln = 150 if k != 1 else 200
@@ -332,11 +350,11 @@ def wp_body(i, c):
             s += '<path d="M%s %s L%s %s" stroke="%s" stroke-width="34" stroke-linecap="round"/>\n' % (
                 f(cx - dx), f(cy + dy), f(cx + dx), f(cy - dy), c)
     elif i == 3:     # two zigzag lines
-        for y in (90, 166):
-            d = 'M26 %d' % y
+        for y in (94, 180):
+            d = 'M24 %d' % y
             for k in range(1, 7):
-                d += ' L%d %d' % (26 + 34 * k, y + (-26 if k % 2 else 0))
-            s += '<path d="%s" fill="none" stroke="%s" stroke-width="22" stroke-linecap="round" stroke-linejoin="round"/>\n' % (d, c)
+                d += ' L%d %d' % (24 + 35 * k, y + (-40 if k % 2 else 0))
+            s += '<path d="%s" fill="none" stroke="%s" stroke-width="30" stroke-linecap="round" stroke-linejoin="round"/>\n' % (d, c)
     elif i == 4:     # three hearts
         s += F(heart_d(96, 100, 50)) + F(heart_d(180, 150, 36)) + F(heart_d(88, 196, 26), 0.9)
     elif i == 5:     # a star and sparkles
@@ -351,14 +369,10 @@ def wp_body(i, c):
             s += C(128 + 108 * math.cos(a + math.pi / 8), 128 + 108 * math.sin(a + math.pi / 8), 9)
         s += C(128, 128, 24)
     elif i == 7:     # a leafy vine
-        d = 'M30 214 C70 170 70 110 128 104 C186 98 190 48 226 30'
+        d = 'M34 222 C70 170 70 118 128 110 C186 102 190 56 222 30'
+        for (x, y, a) in ((62, 160, -35), (96, 146, 200), (130, 84, -70), (168, 118, 160), (196, 40, -10), (214, 82, 120)):
+            s += '<ellipse cx="%s" cy="%s" rx="30" ry="15" fill="%s" transform="rotate(%s %s %s)"/>\n' % (f(x), f(y), c, f(a), f(x), f(y))
         s += '<path d="%s" fill="none" stroke="%s" stroke-width="20" stroke-linecap="round"/>\n' % (d, c)
-        for (x, y, a, ln) in ((56, 174, -30, 64), (96, 128, 200, 62), (140, 104, -70, 62), (180, 82, 160, 58), (210, 42, -20, 46)):
-            t = math.radians(a)
-            ex, ey = x + ln * math.cos(t), y + ln * math.sin(t)
-            nx, ny = -math.sin(t) * ln * 0.42, math.cos(t) * ln * 0.42
-            mx, my = (x + ex) / 2, (y + ey) / 2
-            s += F('M%s %s Q%s %s %s %s Q%s %s %s %s Z' % (f(x), f(y), f(mx + nx), f(my + ny), f(ex), f(ey), f(mx - nx), f(my - ny), f(x), f(y)))
     return s
 
 def cp_body(i):
@@ -381,8 +395,8 @@ def cp_body(i):
             s += '<circle cx="%s" cy="%s" r="%s" fill="#FFD23F" stroke="%s" stroke-width="4"/>\n' % (f(cx), f(cy), f(r * 0.3), dark('#FFD23F', 0.8))
     elif i == 2:   # confetti dots
         cols = [PINK, ORANGE, MINT, BLUE, PURPLE, '#FFD23F']
-        pts = [(128, 128, 24), (60, 80, 18), (190, 70, 20), (70, 186, 20), (196, 184, 18), (128, 42, 13), (128, 214, 13),
-               (32, 132, 12), (224, 128, 12), (168, 120, 10), (94, 138, 10), (150, 170, 9), (110, 86, 9)]
+        pts = [(128, 128, 30), (62, 78, 24), (192, 70, 25), (68, 188, 25), (194, 186, 23), (128, 36, 17), (130, 220, 17),
+               (30, 132, 16), (226, 128, 16), (176, 128, 13), (84, 132, 13), (146, 180, 12), (112, 80, 12)]
         for k, (x, y, r) in enumerate(pts):
             cc = cols[k % 6]
             s += '<circle cx="%d" cy="%d" r="%d" fill="%s" stroke="%s" stroke-width="3"/>\n' % (x, y, r, cc, dark(cc, 0.8))
@@ -411,17 +425,13 @@ def cp_body(i):
             s += '<circle cx="%d" cy="%d" r="40" fill="#FF4F6E" stroke="%s" stroke-width="7"/>\n' % (x, y, dark('#FF4F6E'))
             s += '<ellipse cx="%d" cy="%d" rx="12" ry="8" fill="#FFFFFF" fill-opacity="0.7" transform="rotate(-35 %d %d)"/>\n' % (x - 14, y - 14, x - 14, y - 14)
     elif i == 6:   # a sprig of leaves with pink buds
-        s += '<path d="M40 220 Q110 150 214 40" fill="none" stroke="#5E9E3A" stroke-width="10" stroke-linecap="round"/>\n'
-        for (x, y, a) in ((82, 178, -80), (110, 150, 10), (140, 118, -80), (168, 90, 10)):
-            t = math.radians(a); ln = 46
-            ex, ey = x + ln * math.cos(t), y + ln * math.sin(t)
-            nx, ny = -math.sin(t) * ln * 0.36, math.cos(t) * ln * 0.36
-            mx, my = (x + ex) / 2, (y + ey) / 2
-            s += '<path d="M%s %s Q%s %s %s %s Q%s %s %s %s Z" fill="#7BCB4A" stroke="#5E9E3A" stroke-width="5" stroke-linejoin="round"/>\n' % (
-                f(x), f(y), f(mx + nx), f(my + ny), f(ex), f(ey), f(mx - nx), f(my - ny), f(x), f(y))
-        for (x, y, r) in ((214, 40, 22), (60, 214, 16), (190, 130, 18)):
-            s += '<circle cx="%d" cy="%d" r="%d" fill="#FF8DB4" stroke="%s" stroke-width="5"/>\n' % (x, y, r, dark('#FF8DB4'))
-            s += '<circle cx="%d" cy="%d" r="%d" fill="#FFFFFF" fill-opacity="0.6"/>\n' % (x - r // 3, y - r // 3, r // 4)
+        s += '<path d="M40 222 Q110 150 208 46" fill="none" stroke="#5E9E3A" stroke-width="14" stroke-linecap="round"/>\n'
+        for (x, y, a) in ((76, 158, -60), (116, 178, 20), (118, 110, -60), (158, 130, 20), (150, 72, -60)):
+            s += '<ellipse cx="%s" cy="%s" rx="30" ry="15" fill="#7BCB4A" stroke="#5E9E3A" stroke-width="5" transform="rotate(%s %s %s)"/>\n' % (
+                f(x), f(y), f(a), f(x), f(y))
+        for (x, y, r) in ((210, 42, 28), (196, 110, 22), (56, 212, 20)):
+            s += '<circle cx="%d" cy="%d" r="%d" fill="#FF8DB4" stroke="%s" stroke-width="6"/>\n' % (x, y, r, dark('#FF8DB4'))
+            s += '<circle cx="%d" cy="%d" r="%d" fill="#FFFFFF" fill-opacity="0.65"/>\n' % (x - r // 3, y - r // 3, r // 4 + 1)
     elif i == 7:   # galaxy: a deep blue round with stars
         s += '<circle cx="128" cy="128" r="108" fill="url(#gx)" stroke="#3B2A86" stroke-width="6"/>\n'
         s += '<path d="%s" fill="#FFE36A"/>\n' % star_d(104, 110, 34, 16)
@@ -885,20 +895,20 @@ def g_mat(d, base):
         s += '<circle cx="%d" cy="%d" r="3.2" fill="%s"/>\n' % (x, y, PINK)
     return s
 
-TABLE_W, TABLE_H = 3.2, 0.9
+TABLE_W, TABLE_H = 3.2, 0.75
 
 def table():
     # The cushion the finger rests on for styling and for its photo: a soft peach pillow across the
     # bottom of the screen, pivot at its bottom centre (the screen's bottom edge).
-    W, H = 3200, 900
+    W, H = 3200, 750
     c = '#FFD3A8'
     s = '<rect x="30" y="70" width="%d" height="%d" rx="200" fill="%s" fill-opacity="0.18"/>\n' % (W - 60, H - 40, SHADOW)
     s += '<rect x="30" y="40" width="%d" height="%d" rx="200" fill="url(#tb)" stroke="%s" stroke-width="30"/>\n' % (W - 60, H, dark(c))
     s += '<rect x="130" y="130" width="%d" height="%d" rx="140" fill="none" stroke="%s" stroke-width="14" stroke-dasharray="50 36"/>\n' % (W - 260, H, light(PINK, 0.45))
     s += '<ellipse cx="700" cy="140" rx="380" ry="40" fill="#FFFFFF" fill-opacity="0.5"/>\n'
     for x in range(300, W - 200, 400):
-        s += '<path d="%s" fill="%s" fill-opacity="0.45"/>\n' % (heart_d(x, 500, 40), light(PINK, 0.35))
-        s += '<circle cx="%d" cy="%d" r="18" fill="%s" fill-opacity="0.5"/>\n' % (x + 200, 380, light(ORANGE, 0.3))
+        s += '<path d="%s" fill="%s" fill-opacity="0.45"/>\n' % (heart_d(x, 470, 40), light(PINK, 0.35))
+        s += '<circle cx="%d" cy="%d" r="18" fill="%s" fill-opacity="0.5"/>\n' % (x + 200, 340, light(ORANGE, 0.3))
     return wsvg(W, H, s, vgrad('tb', '#FFF1E3', '#FFDCC0'))
 
 # ================================================================ write
