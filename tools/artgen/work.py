@@ -105,8 +105,8 @@ def palette_frame():
     defs = vgrad('g', '#FBF4FF', '#EBDDF8')
     c = '#D9B8EE'
     s = '<rect x="14" y="34" width="%d" height="%d" rx="80" fill="%s" fill-opacity="0.22"/>\n' % (W - 28, H - 40, SHADOW)
-    s += '<rect x="12" y="12" width="%d" height="%d" rx="80" fill="url(#g)" stroke="%s" stroke-width="24"/>\n' % (W - 24, H - 36, dark(c))
-    s += '<rect x="70" y="28" width="%d" height="40" rx="20" fill="#FFFFFF" fill-opacity="0.6"/>\n' % (W - 140)
+    s += '<rect x="14" y="20" width="%d" height="%d" rx="80" fill="url(#g)" stroke="%s" stroke-width="24"/>\n' % (W - 28, H - 40, dark(c))
+    s += '<rect x="70" y="34" width="%d" height="14" rx="7" fill="#FFFFFF" fill-opacity="0.6"/>\n' % (W - 140)
     # the palette's well, a little larger than the palette, so its edge reads as a rim
     px0, py0 = X(PAL_POS[0] - PAL_W / 2), Y(PAL_POS[1] + PAL_H / 2)
     s += '<rect x="%s" y="%s" width="%s" height="%s" rx="26" fill="%s" stroke="%s" stroke-width="12"/>\n' % (
@@ -163,10 +163,11 @@ STRIP_FRAME_W, STRIP_FRAME_H = 1.12, 0.24
 def strip_frame():
     W, H = 1120, 240
     c = '#D9B8EE'
-    s = '<rect x="10" y="26" width="%d" height="%d" rx="95" fill="%s" fill-opacity="0.22"/>\n' % (W - 20, H - 30, SHADOW)
-    s += '<rect x="10" y="10" width="%d" height="%d" rx="95" fill="url(#g)" stroke="%s" stroke-width="16"/>\n' % (W - 20, H - 28, dark(c))
+    # body centred on the picture (the strip lies at its centre), its shadow below
+    s = '<rect x="10" y="22" width="%d" height="216" rx="95" fill="%s" fill-opacity="0.22"/>\n' % (W - 20, SHADOW)
+    s += '<rect x="10" y="12" width="%d" height="216" rx="95" fill="url(#g)" stroke="%s" stroke-width="16"/>\n' % (W - 20, dark(c))
     s += '<rect x="%d" y="%d" width="1024" height="144" rx="18" fill="%s" stroke="%s" stroke-width="10"/>\n' % (
-        (W - 1024) // 2, 106 - 72, dark(c, 0.8), dark(c, 0.65))
+        (W - 1024) // 2, H // 2 - 72, dark(c, 0.8), dark(c, 0.65))
     return wsvg(W, H, s, vgrad('g', '#FBF4FF', '#EBDDF8'))
 
 def strip_ring():
@@ -952,7 +953,7 @@ for _i, (_k, _c) in enumerate(JEWELS):
     put(WK, 'jewel_%d_icon' % _i, wsvg(100, 100, embed(jewel(_k, _c), 14, 14, 0.72)), (ICON_WORLD, ICON_WORLD))
 
 put(WK, 'brush_panel', brush_panel(), (BP_W, BP_H))
-manifests[WK]['brush_panel']['border'] = [10, 12, 10, 12]
+manifests[WK]['brush_panel']['border'] = [9, 12, 9, 12]
 put(WK, 'brush_slider', brush_slider(), (0.07, 0.68))
 put(WK, 'brush_knob', brush_knob(), (0.13, 0.13))
 put(WK, 'brush_preview', white_disc(False), (0.16, 0.16))
