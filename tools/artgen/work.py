@@ -214,26 +214,32 @@ def brush_knob():
 
 def g_spray(on):
     def gl(d, base):
-        # a spray bottle, its nozzle to the right, and a mist when on
-        body = rpoly([(30, 44), (56, 44), (58, 76), (28, 76)], 7)
-        s = '<g transform="translate(0 3)"><path d="%s" fill="%s" fill-opacity="0.5"/></g>\n' % (body, d)
+        # a little spray can, its nozzle to the upper right, and a mist when on
+        body = rpoly([(30, 40), (58, 40), (58, 78), (30, 78)], 8)
+        s = '<g transform="translate(0 3.5)"><path d="%s" fill="%s" fill-opacity="0.55"/>' % (body, d)
+        s += '<path d="M33 41 Q44 28 55 41 Z" fill="%s" fill-opacity="0.55"/></g>\n' % d
+        s += '<path d="M32 42 Q44 27 56 42 Z" fill="#FFFFFF"/>\n'
+        s += '<rect x="39" y="24" width="10" height="9" rx="3" fill="#FFFFFF"/>\n'
         s += '<path d="%s" fill="#FFFFFF"/>\n' % body
-        s += '<rect x="35" y="30" width="16" height="16" rx="4" fill="#FFFFFF"/>\n'
-        s += '<rect x="42" y="24" width="20" height="9" rx="4" fill="#FFFFFF"/>\n'
-        s += '<rect x="33" y="55" width="20" height="12" rx="4" fill="%s"/>\n' % (PINK if on else light(base, 0.35))
+        s += '<rect x="30" y="52" width="28" height="13" fill="%s"/>\n' % (PINK if on else light(base, 0.3))
         if on:
-            for (x, y, r) in ((70, 22, 4), (76, 31, 3.5), (70, 38, 3), (80, 20, 2.5), (82, 40, 2.5)):
+            for (x, y, r) in ((58, 24, 3.4), (66, 20, 4), (64, 30, 3), (74, 16, 3), (75, 27, 3.6), (72, 37, 2.6), (83, 22, 2.6)):
                 s += '<circle cx="%s" cy="%s" r="%s" fill="#FFFFFF"/>\n' % (f(x), f(y), f(r))
+        else:
+            s += '<circle cx="60" cy="26" r="2.6" fill="#FFFFFF" fill-opacity="0.8"/>\n'
         return s
     return gl
 
 def g_cotton(d, base):
-    pad = blob(50, 48, 22, 10, 4)
-    s = '<g transform="translate(0 3.5)"><path d="%s" fill="%s" fill-opacity="0.55"/></g>\n' % (pad, d)
-    s += '<path d="%s" fill="#FFFFFF"/>\n' % pad
-    for (x, y) in ((42, 40), (58, 40), (50, 50), (42, 58), (58, 58)):
-        s += '<circle cx="%d" cy="%d" r="3" fill="%s" fill-opacity="0.8"/>\n' % (x, y, light(base, 0.45))
-    s += '<circle cx="50" cy="48" r="25" fill="none" stroke="%s" stroke-width="2.5" stroke-dasharray="5 5" stroke-opacity="0.6"/>\n' % light(base, 0.3)
+    # a round cotton pad, quilted, wiping a little pink dab away
+    s = '<ellipse cx="52" cy="53" rx="24" ry="22" fill="%s" fill-opacity="0.55"/>\n' % d
+    s += '<ellipse cx="52" cy="49" rx="24" ry="22" fill="#FFFFFF"/>\n'
+    s += '<ellipse cx="52" cy="49" rx="18" ry="16" fill="none" stroke="%s" stroke-width="2.5" stroke-dasharray="4 4"/>\n' % light(base, 0.35)
+    for (x, y) in ((45, 43), (59, 43), (52, 50), (45, 57), (59, 57)):
+        s += '<path d="M%d %d L%d %d M%d %d L%d %d" stroke="%s" stroke-width="2.2" stroke-linecap="round"/>\n' % (
+            x - 2.5, y - 2.5, x + 2.5, y + 2.5, x - 2.5, y + 2.5, x + 2.5, y - 2.5, light(base, 0.45))
+    s += '<path d="%s" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>\n' % (blob_path(27, 70, 7, 5, 6, 1.3, 0.18), PINK, dark(PINK))
+    s += '<path d="M20 34 Q24 28 30 27 M17 44 Q19 40 23 38" fill="none" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round"/>\n'
     return s
 
 # ================================================================ size-and-rotate sliders
@@ -523,6 +529,13 @@ STICK_WORLD = 0.24
 JEWEL_WORLD = 0.15
 ICON_WORLD = 0.22
 
+def wings(sgn):
+    """A butterfly's upper and lower wing on one side (sgn -1 left, 1 right) of a 100 box."""
+    X = lambda x: f(50 + sgn * (x - 50))
+    up = 'M%s 46 C%s 18 %s 8 %s 22 C%s 38 %s 52 %s 50 Z' % (X(50), X(40), X(10), X(8), X(6), X(30), X(50))
+    low = 'M%s 53 C%s 54 %s 66 %s 80 C%s 92 %s 84 %s 58 Z' % (X(50), X(30), X(14), X(22), X(28), X(46), X(50))
+    return up, low
+
 def ws_body(i, fill, line, shade_c, hi='#FFFFFF'):
     """White sticker i: fill, outline and soft shade colours (white and greys for the tinted picture)."""
     o = 'stroke="%s" stroke-width="5" stroke-linejoin="round" stroke-linecap="round"' % line
@@ -544,16 +557,22 @@ def ws_body(i, fill, line, shade_c, hi='#FFFFFF'):
         s += P('M80 42 Q74 36 66 40', 'none', 'stroke="%s" stroke-width="4" stroke-linecap="round"' % shade_c)
     elif i == 3:   # butterfly
         for sgn in (-1, 1):
-            X = lambda x: 50 + sgn * x
-            s += P('M%s 46 Q%s 10 %s 18 Q%s 30 %s 50 Z' % (f(X(2)), f(X(26)), f(X(44)), f(X(48)), f(X(2))))
-            s += P('M%s 52 Q%s 86 %s 76 Q%s 62 %s 52 Z' % (f(X(2)), f(X(36)), f(X(38)), f(X(30)), f(X(2))))
-            s += '<circle cx="%s" cy="31" r="6" fill="%s"/>\n' % (f(X(26)), shade_c)
+            up, low = wings(sgn)
+            s += P(up) + P(low)
+            s += '<circle cx="%s" cy="28" r="6" fill="%s"/>\n' % (f(50 - sgn * 24), shade_c)
+            s += '<circle cx="%s" cy="72" r="4.5" fill="%s"/>\n' % (f(50 - sgn * 20), shade_c)
         s += '<rect x="45" y="30" width="10" height="44" rx="5" fill="%s" %s/>\n' % (fill, o)
         s += P('M47 32 Q42 18 36 14 M53 32 Q58 18 64 14', 'none', 'stroke="%s" stroke-width="4" stroke-linecap="round"' % line)
-    elif i == 4:   # flower
+    elif i == 4:   # flower: the petals' outline drawn under them, so they read as one shape
+        pet = [(50 + 24 * math.cos(math.tau * k / 5 - math.pi / 2), 50 + 24 * math.sin(math.tau * k / 5 - math.pi / 2)) for k in range(5)]
+        for x, y in pet:
+            s += '<circle cx="%s" cy="%s" r="19" fill="%s" stroke="%s" stroke-width="10"/>\n' % (f(x), f(y), line, line)
+        for x, y in pet:
+            s += '<circle cx="%s" cy="%s" r="19" fill="%s"/>\n' % (f(x), f(y), fill)
         for k in range(5):
-            a = math.tau * k / 5 - math.pi / 2
-            s += '<circle cx="%s" cy="%s" r="19" fill="%s" %s/>\n' % (f(50 + 24 * math.cos(a)), f(50 + 24 * math.sin(a)), fill, o)
+            a = math.tau * (k + 0.5) / 5 - math.pi / 2
+            s += P('M%s %s L%s %s' % (f(50 + 12 * math.cos(a)), f(50 + 12 * math.sin(a)), f(50 + 26 * math.cos(a)), f(50 + 26 * math.sin(a))),
+                   'none', 'stroke="%s" stroke-width="3.5" stroke-linecap="round"' % line)
         s += '<circle cx="50" cy="50" r="14" fill="%s" %s/>\n' % (shade_c, o)
         s += '<circle cx="46" cy="46" r="4" fill="%s"/>\n' % hi
     elif i == 5:   # crown
@@ -628,11 +647,12 @@ def cs_body(i):
             s += shine(x - 6, y - 6, 5, 3, 0.7, -35)
     elif i == 4:   # butterfly
         for sgn in (-1, 1):
-            X = lambda x: 50 + sgn * x
-            s += '<path d="M%s 46 Q%s 10 %s 18 Q%s 30 %s 50 Z" fill="%s" %s/>\n' % (f(X(2)), f(X(26)), f(X(44)), f(X(48)), f(X(2)), PURPLE, sk(PURPLE))
-            s += '<path d="M%s 52 Q%s 86 %s 76 Q%s 62 %s 52 Z" fill="%s" %s/>\n' % (f(X(2)), f(X(36)), f(X(38)), f(X(30)), f(X(2)), PINK, sk(PINK))
-            s += '<circle cx="%s" cy="30" r="6" fill="#FFE36A"/>\n' % f(X(26))
-            s += '<circle cx="%s" cy="64" r="4" fill="#FFFFFF" fill-opacity="0.8"/>\n' % f(X(20))
+            up, low = wings(sgn)
+            s += '<path d="%s" fill="%s" %s/>\n' % (up, PURPLE, sk(PURPLE))
+            s += '<path d="%s" fill="%s" %s/>\n' % (low, PINK, sk(PINK))
+            s += '<circle cx="%s" cy="28" r="6.5" fill="#FFE36A" %s/>\n' % (f(50 - sgn * 24), sk('#FFE36A', 2.5))
+            s += '<circle cx="%s" cy="72" r="4.5" fill="#FFFFFF" fill-opacity="0.85"/>\n' % f(50 - sgn * 20)
+            s += '<circle cx="%s" cy="40" r="3" fill="#FFFFFF" fill-opacity="0.7"/>\n' % f(50 - sgn * 14)
         s += '<rect x="45" y="30" width="10" height="44" rx="5" fill="#6B4A8A" %s/>\n' % sk('#6B4A8A', 3)
         s += '<path d="M47 32 Q42 18 36 14 M53 32 Q58 18 64 14" fill="none" stroke="#6B4A8A" stroke-width="3" stroke-linecap="round"/>\n'
     elif i == 5:   # daisy
@@ -757,7 +777,7 @@ def heart_gem(c):
     s = drop_shadow(d, 4, 0.25)
     s += '<path d="%s" fill="%s" stroke="%s" stroke-width="5" stroke-linejoin="round"/>\n' % (d, c, dark(c))
     s += '<path d="%s" fill="%s"/>\n' % (heart_d(50, 50, 20), light(c, 0.3))
-    s += '<path d="M50 30 L50 10 M30 50 L12 44 M70 50 L88 44 M50 70 L50 88" stroke="%s" stroke-width="2.5"/>\n' % dark(c, 0.85)
+    s += '<path d="M50 40 L50 31 M30 50 L13 44 M70 50 L87 44 M50 70 L50 86" stroke="%s" stroke-width="2.5"/>\n' % dark(c, 0.85)
     s += '<path d="%s" fill="#FFFFFF"/>\n' % sparkle_d(34, 32, 11)
     return s
 
