@@ -171,10 +171,10 @@ def strip_frame():
     return wsvg(W, H, s, vgrad('g', '#FBF4FF', '#EBDDF8'))
 
 def strip_ring():
-    s = '<rect x="16" y="7" width="48" height="92" rx="20" fill="none" stroke="%s" stroke-opacity="0.3" stroke-width="12" transform="translate(0 3)"/>\n' % SHADOW
-    s += '<rect x="16" y="7" width="48" height="92" rx="20" fill="none" stroke="#5A3D6B" stroke-width="13"/>\n'
-    s += '<rect x="16" y="7" width="48" height="92" rx="20" fill="none" stroke="#FFFFFF" stroke-width="7"/>\n'
-    return wsvg(80, 106, s)
+    s = '<rect x="16" y="9" width="48" height="90" rx="20" fill="none" stroke="%s" stroke-opacity="0.3" stroke-width="12" transform="translate(0 3)"/>\n' % SHADOW
+    s += '<rect x="16" y="9" width="48" height="90" rx="20" fill="none" stroke="#5A3D6B" stroke-width="13"/>\n'
+    s += '<rect x="16" y="9" width="48" height="90" rx="20" fill="none" stroke="#FFFFFF" stroke-width="7"/>\n'
+    return wsvg(80, 110, s)
 
 # ================================================================ brush panel
 BP_W, BP_H = 0.2, 1.4
@@ -630,7 +630,7 @@ def cs_body(i):
         for k, cc in enumerate(['#FF5A5A', '#FFA53D', '#FFE36A', '#7BCB4A', '#3F8CFF']):
             r = 38 - k * 6.5
             s += '<path d="M%s 68 A%s %s 0 0 1 %s 68" fill="none" stroke="%s" stroke-width="7"/>\n' % (f(50 - r), f(r), f(r), f(50 + r), cc)
-        for cx in (14, 86):
+        for cx in (18, 82):
             s += '<path d="%s" fill="#FFFFFF" stroke="#B9C7E0" stroke-width="3.5"/>\n' % blob(cx, 70, 10, 6, 4)
     elif i == 2:   # ice cream
         s += '<path d="M32 50 L50 94 L68 50 Z" fill="#F7C27A" %s/>\n' % sk('#F7C27A')
@@ -890,14 +890,14 @@ def arrow_change():
     c = MINT
     s = ''
     for (a0, a1) in ((-80, 80), (100, 260)):
-        r = 34
+        r = 29
         p0 = (50 + r * math.cos(math.radians(a0)), 50 + r * math.sin(math.radians(a0)))
         p1 = (50 + r * math.cos(math.radians(a1)), 50 + r * math.sin(math.radians(a1)))
         arc = 'M%s %s A%d %d 0 0 1 %s %s' % (f(p0[0]), f(p0[1]), r, r, f(p1[0]), f(p1[1]))
         t = math.radians(a1)
         tang = (-math.sin(t), math.cos(t)); nrm = (math.cos(t), math.sin(t))
         tip = (p1[0] + tang[0] * 16, p1[1] + tang[1] * 16)
-        head = rpoly([tip, (p1[0] + nrm[0] * 15, p1[1] + nrm[1] * 15), (p1[0] - nrm[0] * 15, p1[1] - nrm[1] * 15)], 3)
+        head = rpoly([tip, (p1[0] + nrm[0] * 12.5, p1[1] + nrm[1] * 12.5), (p1[0] - nrm[0] * 12.5, p1[1] - nrm[1] * 12.5)], 3)
         for dy, col, w in ((4, dark(c), 17), (0, dark(c), 17), (0, '#FFFFFF', 0)):
             if w:
                 s += '<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linecap="round" transform="translate(0 %d)"%s/>\n' % (
@@ -942,7 +942,7 @@ put(WK, 'swatch_shine', swatch_shine(), (SWATCH_D, SWATCH_D))
 put(WK, 'swatch_marker', swatch_marker(), (0.2, 0.2))
 put(WK, 'strip', strip(), (STRIP_W, STRIP_H))
 put(WK, 'strip_frame', strip_frame(), (STRIP_FRAME_W, STRIP_FRAME_H))
-put(WK, 'strip_ring', strip_ring(), (0.08, 0.106))
+put(WK, 'strip_ring', strip_ring(), (0.08, 0.11), (0.5, 56 / 110))  # the ring's centre, above its shadow
 put(WK, 'preview', preview(), (0.16, 0.16))
 
 for _i in range(8):
