@@ -79,14 +79,15 @@ def palette():
     # no seam shows. Opaque everywhere: the probe reads any pixel of it.
     W, H = 1100, 800
     hue_w, n = 1000, 200
-    # an opaque base under the columns, so their anti-aliased edges never let the background through
+    # an opaque base under the columns, and each column three steps wide (the next one covers the
+    # rest), so at any raster size every pixel lies wholly inside some column: no seam, nothing shows through
     defs = grad('base', [_mix(c, '#2A1836', 0.12) for c in PAL_HUES])
     s = '<rect x="0" y="0" width="%d" height="%d" fill="url(#base)"/>\n' % (hue_w + 10, H)
     for k in range(n):
         u = (k + 0.5) / n
         c, deep = _along(PAL_HUES, u), _along(PAL_DEEP, u)
         defs += grad('c%d' % k, [_mix(c, '#FFF4F8', 0.8), _mix(c, '#FFF4F8', 0.42), c, _mix(c, deep, 0.5), deep], '0%', '100%')
-        s += '<rect x="%s" y="0" width="%s" height="%d" fill="url(#c%d)"/>\n' % (f(hue_w * k / n), f(hue_w / n + (2 if k < n - 1 else 0)), H, k)
+        s += '<rect x="%s" y="0" width="%s" height="%d" fill="url(#c%d)"/>\n' % (f(hue_w * k / n), f(min(hue_w / n * 3, hue_w - hue_w * k / n)), H, k)
     defs += grad('grey', ['#F6F1F4', '#D9CFD8', '#A99AAB', '#6E5E73', '#3A2C40', '#241A2A'], '0%', '100%')
     s += '<rect x="%d" y="0" width="%d" height="%d" fill="url(#grey)"/>\n' % (hue_w, W - hue_w, H)
     return wsvg(W, H, s, defs)
