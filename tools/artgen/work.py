@@ -376,12 +376,24 @@ def wp_body(i, c):
                 f(x), f(y), c, f(math.degrees(a)), f(x), f(y))
             s += C(128 + 108 * math.cos(a + math.pi / 8), 128 + 108 * math.sin(a + math.pi / 8), 9)
         s += C(128, 128, 24)
-    elif i == 7:     # a leafy vine
+    elif i == 7:     # a leafy vine: leaves on alternate sides, their bases on the stem
         d = 'M34 222 C70 170 70 118 128 110 C186 102 190 56 222 30'
-        for (x, y, a) in ((62, 160, -35), (96, 146, 200), (130, 84, -70), (168, 118, 160), (196, 40, -10), (214, 82, 120)):
-            s += '<ellipse cx="%s" cy="%s" rx="30" ry="15" fill="%s" transform="rotate(%s %s %s)"/>\n' % (f(x), f(y), c, f(a), f(x), f(y))
-        s += '<path d="%s" fill="none" stroke="%s" stroke-width="20" stroke-linecap="round"/>\n' % (d, c)
+        s += '<path d="%s" fill="none" stroke="%s" stroke-width="16" stroke-linecap="round"/>\n' % (d, c)
+        pts = flatten(d, 24)
+        for k, (fr, ln) in enumerate(((0.14, 58), (0.3, 60), (0.46, 60), (0.62, 56), (0.78, 50), (0.92, 40))):
+            j = int(fr * (len(pts) - 2))
+            (x0, y0), (x1, y1) = pts[j], pts[j + 1]
+            tang = math.degrees(math.atan2(y1 - y0, x1 - x0))
+            s += F(leaf_d(x0, y0, tang + (-55 if k % 2 else 55), ln, 0.75))
     return s
+
+def leaf_d(x, y, a, ln, k=0.7):
+    """A pointed leaf from (x, y) along angle a (degrees), ln long, about k * ln / 2 wide."""
+    t = math.radians(a)
+    ex, ey = x + ln * math.cos(t), y + ln * math.sin(t)
+    nx, ny = -math.sin(t) * ln * k * 0.5, math.cos(t) * ln * k * 0.5
+    mx, my = (x + ex) / 2, (y + ey) / 2
+    return 'M%s %s Q%s %s %s %s Q%s %s %s %s Z' % (f(x), f(y), f(mx + nx), f(my + ny), f(ex), f(ey), f(mx - nx), f(my - ny), f(x), f(y))
 
 def cp_body(i):
     """Colour pattern i on a 256 box."""
@@ -408,15 +420,18 @@ def cp_body(i):
         for k, (x, y, r) in enumerate(pts):
             cc = cols[k % 6]
             s += '<circle cx="%d" cy="%d" r="%d" fill="%s" stroke="%s" stroke-width="3"/>\n' % (x, y, r, cc, dark(cc, 0.8))
-    elif i == 3:   # leopard spots
-        spots = [(70, 70, 30, 0.3), (170, 60, 26, 2.1), (124, 132, 32, 4.2), (54, 172, 26, 1.1), (196, 150, 28, 3.3), (134, 216, 22, 5.0)]
+    elif i == 3:   # leopard rosettes: a golden middle in a broken brown ring, and a few small spots
+        spots = [(72, 70, 32, 0.3), (176, 62, 28, 2.1), (126, 134, 34, 4.2), (58, 178, 28, 1.1), (196, 162, 30, 3.3), (138, 218, 22, 5.0)]
         for (x, y, r, seed) in spots:
-            s += '<path d="%s" fill="#F0B45A"/>\n' % blob_path(x, y, r * 0.8, r * 0.65, 6, seed, 0.15)
+            s += '<path d="%s" fill="#E9A54B"/>\n' % blob_path(x, y, r * 0.72, r * 0.6, 6, seed, 0.15)
             for k in range(3):
-                a = seed + k * 2.2
-                s += '<path d="M%s %s A%s %s 0 0 1 %s %s" fill="none" stroke="#6B3E2A" stroke-width="9" stroke-linecap="round"/>\n' % (
-                    f(x + r * math.cos(a)), f(y + r * 0.85 * math.sin(a)), f(r), f(r * 0.85),
-                    f(x + r * math.cos(a + 1.3)), f(y + r * 0.85 * math.sin(a + 1.3)))
+                a0 = seed + k * 2.09
+                a1 = a0 + 1.45
+                s += '<path d="M%s %s A%s %s 0 0 1 %s %s" fill="none" stroke="#5C3420" stroke-width="13" stroke-linecap="round"/>\n' % (
+                    f(x + r * math.cos(a0)), f(y + r * 0.85 * math.sin(a0)), f(r), f(r * 0.85),
+                    f(x + r * math.cos(a1)), f(y + r * 0.85 * math.sin(a1)))
+        for (x, y, r) in ((120, 40, 9), (24, 120, 8), (226, 106, 8), (94, 226, 7), (230, 226, 7), (30, 30, 7)):
+            s += '<circle cx="%d" cy="%d" r="%d" fill="#5C3420"/>\n' % (x, y, r)
     elif i == 4:   # candy stripes in a round patch
         s += '<circle cx="128" cy="128" r="104" fill="#FFFFFF" stroke="#F2A7C3" stroke-width="6"/>\n'
         for k, off in enumerate((-72, -24, 24, 72)):
@@ -433,11 +448,12 @@ def cp_body(i):
             s += '<circle cx="%d" cy="%d" r="40" fill="#FF4F6E" stroke="%s" stroke-width="7"/>\n' % (x, y, dark('#FF4F6E'))
             s += '<ellipse cx="%d" cy="%d" rx="12" ry="8" fill="#FFFFFF" fill-opacity="0.7" transform="rotate(-35 %d %d)"/>\n' % (x - 14, y - 14, x - 14, y - 14)
     elif i == 6:   # a sprig of leaves with pink buds
-        s += '<path d="M40 222 Q110 150 208 46" fill="none" stroke="#5E9E3A" stroke-width="14" stroke-linecap="round"/>\n'
-        for (x, y, a) in ((76, 158, -60), (116, 178, 20), (118, 110, -60), (158, 130, 20), (150, 72, -60)):
-            s += '<ellipse cx="%s" cy="%s" rx="30" ry="15" fill="#7BCB4A" stroke="#5E9E3A" stroke-width="5" transform="rotate(%s %s %s)"/>\n' % (
-                f(x), f(y), f(a), f(x), f(y))
-        for (x, y, r) in ((210, 42, 28), (196, 110, 22), (56, 212, 20)):
+        s += '<path d="M40 222 Q110 150 208 46" fill="none" stroke="#5E9E3A" stroke-width="12" stroke-linecap="round"/>\n'
+        for (x, y, a) in ((78, 176, -150), (86, 168, 40), (118, 132, -150), (126, 124, 40), (160, 92, -150), (168, 84, 40)):
+            s += '<path d="%s" fill="#7BCB4A" stroke="#5E9E3A" stroke-width="5" stroke-linejoin="round"/>\n' % leaf_d(x, y, a, 56, 0.7)
+            s += '<path d="%s" fill="none" stroke="#A5DE7E" stroke-width="3" stroke-linecap="round"/>\n' % (
+                'M%s %s L%s %s' % (f(x), f(y), f(x + 40 * math.cos(math.radians(a))), f(y + 40 * math.sin(math.radians(a)))))
+        for (x, y, r) in ((210, 42, 28), (206, 118, 20), (48, 214, 18)):
             s += '<circle cx="%d" cy="%d" r="%d" fill="#FF8DB4" stroke="%s" stroke-width="6"/>\n' % (x, y, r, dark('#FF8DB4'))
             s += '<circle cx="%d" cy="%d" r="%d" fill="#FFFFFF" fill-opacity="0.65"/>\n' % (x - r // 3, y - r // 3, r // 4 + 1)
     elif i == 7:   # galaxy: a deep blue round with stars
