@@ -14,6 +14,15 @@ namespace salon {
 
 namespace {
 
+// Whether the component is still in the world: a child object is destroyed before its parent, so the
+// controller under this component's object is gone by the time this one is.
+bool live(const eng::World& _world, const eng::PaintController* _controller) {
+  for (eng::Object* r : _world.roots())
+    for (eng::PaintController* c : r->getAllInChildren<eng::PaintController>(true))
+      if (c == _controller) return true;
+  return false;
+}
+
 // Writing the store costs a synced file write; a new client clears every finger of every shape.
 void markFinger(int _idFinger, bool _used) {
   if (C_PlayerPrefs::f_GetUsedFinger(_idFinger) != _used) C_PlayerPrefs::f_SetUsedFinger(_idFinger, _used);
@@ -28,7 +37,8 @@ C_Draw::C_Draw() {
 C_Draw::~C_Draw() = default;
 
 void C_Draw::onDestroy() {
-  if (paintController) paintController->unregisterSurface(&paintMananger);
+  if (paintController && live(world(), paintController)) paintController->unregisterSurface(&paintMananger);
+  paintController = nullptr;
   paintMananger.onInitialized.disconnect(initializedId_);
 }
 

@@ -113,26 +113,34 @@ TEST(DrawScene, ANailPaintedByTouchIsStoredAndShowsOnTheHandAfterwards) {
   // A finger drags across the nail; one that starts beside it paints nothing.
   SpriteRenderer* drawing = draw->drawRenderer();
   ASSERT_TRUE(drawing);
-  Vec2 a = onScreen(*drawing, {0.25f, 0.5f}), b = onScreen(*drawing, {0.75f, 0.5f});
-  Vec2 beside = onScreen(*drawing, {1.6f, 0.5f}), beside2 = onScreen(*drawing, {1.6f, 0.9f});
-  std::ostringstream lines;
-  uint64_t f = w.time().frame() + 1;
-  lines << f << " 0 began " << a.x << " " << a.y << "\n";
-  for (int i = 1; i <= 6; ++i)
-    lines << f + i << " 0 moved " << a.x + (b.x - a.x) * i / 6 << " " << a.y + (b.y - a.y) * i / 6 << "\n";
-  lines << f + 7 << " 0 ended " << b.x << " " << b.y << "\n";
-  lines << f + 9 << " 1 began " << beside.x << " " << beside.y << "\n";
-  lines << f + 10 << " 1 moved " << beside2.x << " " << beside2.y << "\n";
-  lines << f + 11 << " 1 ended " << beside2.x << " " << beside2.y << "\n";
-  std::string err;
-  auto replay = TouchReplay::parse(lines.str(), "paint", err);
-  ASSERT_TRUE(replay) << err;
-  input().setReplay(std::make_shared<TouchReplay>(*replay));
-  run(0.5f);
-  ASSERT_TRUE(shot("work"));
+  auto drag = [&](Vec2 from, Vec2 to, int finger) {
+    Vec2 a = onScreen(*drawing, from), b = onScreen(*drawing, to);
+    std::ostringstream lines;
+    uint64_t f = w.time().frame() + 1;
+    lines << f << " " << finger << " began " << a.x << " " << a.y << "\n";
+    for (int i = 1; i <= 6; ++i)
+      lines << f + i << " " << finger << " moved " << a.x + (b.x - a.x) * i / 6 << " " << a.y + (b.y - a.y) * i / 6
+            << "\n";
+    lines << f + 7 << " " << finger << " ended " << b.x << " " << b.y << "\n";
+    std::string err;
+    auto replay = TouchReplay::parse(lines.str(), "paint", err);
+    ASSERT_TRUE(replay) << err;
+    input().setReplay(std::make_shared<TouchReplay>(*replay));
+    run(0.5f);
+  };
+  drag({0.25f, 0.5f}, {0.75f, 0.5f}, 0);
+  drag({1.6f, 0.5f}, {0.5f, 0.9f}, 1);
   const auto& result = draw->paintMananger.result();
-  EXPECT_TRUE(bluish(result->getPixel(result->width() / 2, result->height() / 2)));
-  EXPECT_EQ(result->getPixel(result->width() / 2, result->height() - 2).a, 0);
+  const Color32 middle = result->getPixel(result->width() / 2, result->height() / 2);
+  EXPECT_TRUE(bluish(middle)) << str(middle);
+  EXPECT_EQ(result->getPixel(result->width() / 2, int(0.9f * result->height())).a, 0);
+  // In a tab that does not paint the painted nail stays shown, and touches paint nothing.
+  model->f_ActivItemsCollider(E_GroupPanel::whiteStick);
+  model->f_SetColor({1, 0, 0, 1});
+  drag({0.25f, 0.5f}, {0.75f, 0.5f}, 0);
+  EXPECT_EQ(result->getPixel(result->width() / 2, result->height() / 2), middle);
+  EXPECT_TRUE(drawing->object().activeInHierarchy());
+  ASSERT_TRUE(shot("work"));
   Color32 shown = pixel(onScreen(*drawing, {0.5f, 0.5f}));
   EXPECT_TRUE(bluish(shown)) << str(shown);
 
