@@ -1,6 +1,6 @@
 // The painter in the whole game scene, rendered: a finger paints the enlarged nail through the touch
 // path, the picture is stored in a real data folder, and the hand's nail shows it on the
-// choose-finger level. Screenshots go to build/draw_*.png.
+// choose-finger level, at three screen shapes. Screenshots go to build/draw_*.png.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -48,8 +48,10 @@ std::string str(Color32 c) {
   return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
 }
 
-TEST(DrawScene, ANailPaintedByTouchIsStoredAndShowsOnTheHandAfterwards) {
-  testsupport::HeadlessScreen screen(1280, 720);
+void paintAndShow(int width, int height) {
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  SCOPED_TRACE(size);
+  testsupport::HeadlessScreen screen(width, height);
   ASSERT_TRUE(screen.open()) << screen.error;
   assets().setScreenScale(0);
   openSettings("");
@@ -75,7 +77,7 @@ TEST(DrawScene, ANailPaintedByTouchIsStoredAndShowsOnTheHandAfterwards) {
     w.frame(1 / 30.f);
     w.onRender = {};
     frame = screen.display.readScreen();
-    return frame->savePng(std::string(NS_BINARY_DIR) + "/draw_" + name + ".png");
+    return frame->savePng(std::string(NS_BINARY_DIR) + "/draw_" + name + "_" + size + ".png");
   };
   auto pixel = [&](Vec2 p) { return frame->getPixel(int(p.x), frame->height() - 1 - int(p.y)); };
   run(0.5f);
@@ -166,6 +168,10 @@ TEST(DrawScene, ANailPaintedByTouchIsStoredAndShowsOnTheHandAfterwards) {
   Color32 c = pixel(onScreen(*model->c_nailHand[2]->ms_colorNail, {0.5f, 0.5f}));
   EXPECT_FALSE(bluish(c)) << str(c);
   std::filesystem::remove_all(dir);
+}
+
+TEST(DrawScene, ANailPaintedByTouchIsStoredAndShowsOnTheHandAfterwards) {
+  for (auto [w, h] : {std::pair{1280, 720}, {1024, 768}, {2520, 1080}}) paintAndShow(w, h);
 }
 
 }  // namespace
