@@ -142,6 +142,15 @@ void paintAndShow(int width, int height) {
   drag({0.25f, 0.5f}, {0.75f, 0.5f}, 0);
   EXPECT_EQ(result->getPixel(result->width() / 2, result->height() / 2), middle);
   EXPECT_TRUE(drawing->object().activeInHierarchy());
+  // A colour pattern stamped over the top of the nail shows the pattern's own colours there.
+  model->c_pattern[1].ms_sprite = {assets().sprite("game/work/pattern_color_3")};
+  model->f_ActivItemsCollider(E_GroupPanel::colorPattern);
+  model->f_SetPattern(0);
+  drag({0.2f, 0.85f}, {0.8f, 0.85f}, 0);
+  EXPECT_EQ(result->getPixel(result->width() / 2, result->height() / 2), middle);
+  int patterned = 0;
+  for (int x = 0; x < result->width(); x += 4) patterned += result->getPixel(x, int(0.85f * result->height())).a > 0;
+  EXPECT_GT(patterned, result->width() / 4 / 3);
   ASSERT_TRUE(shot("work"));
   Color32 shown = pixel(onScreen(*drawing, {0.5f, 0.5f}));
   EXPECT_TRUE(bluish(shown)) << str(shown);
