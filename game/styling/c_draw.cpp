@@ -59,6 +59,7 @@ void C_Draw::f_SetWorkFinger(const eng::SpritePtr& _sprite, const NailMaterial& 
 }
 
 void C_Draw::ChangeTexture(const NailMaterial& _material, const eng::SpritePtr& _sprite) {
+  ready_ = false;
   if (mg_draw) {
     if (paintController) paintController->unregisterSurface(&paintMananger);
     paintMananger.setObject(nullptr);
@@ -93,6 +94,7 @@ void C_Draw::PaintMananger_OnInitialized(eng::PaintSurface& _surface) {
     paintController->init();
   }
   _surface.apply();
+  ready_ = true;
   _surface.onInitialized.disconnect(initializedId_);
   initializedId_ = 0;
 }
@@ -188,7 +190,8 @@ void C_Draw::f_Clear(const eng::SpritePtr& _sprite, int _idForm, int _idFinger) 
 
 void C_Draw::f_Done(int _idForm, int _idFinger) {
   markFinger(_idFinger, true);
-  if (!paintMananger.bound()) {
+  // The surface may still hold the last nail when this one could not be set up.
+  if (!ready_) {
     eng::logError("C_Draw: %s: no nail is being painted; nothing stored", f_GetNameSprite(_idForm, _idFinger).c_str());
     return;
   }

@@ -89,6 +89,7 @@ class C_Draw : public eng::Component, public I_NailPainter {
   void failedOnce(const std::string& _name, const std::string& _why, bool _error);
 
   int initializedId_ = 0;
+  bool ready_ = false;  // the surface is set up on the nail of the last f_SetWorkFinger
   std::optional<eng::DataFiles> files_;        // set by useFolder
   std::map<std::string, std::string> memory_;  // the pictures of a run without a data folder
   std::set<std::string> reported_;             // unreadable files already logged

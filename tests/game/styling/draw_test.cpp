@@ -370,10 +370,18 @@ TEST_F(DrawTest, AFailedWriteOrNothingToEncodeLeavesTheOldFileIntact) {
 
 TEST_F(DrawTest, DoneWithoutANailBeingPaintedStoresNothingAndSaysSo) {
   m->f_Clear();
-  const std::string before = bytes(1, 1);
-  draw->f_Done(1, 1);
-  EXPECT_EQ(bytes(1, 1), before);
+  const std::string before = bytes(0, 2);
+  draw->f_Done(0, 2);
+  EXPECT_EQ(bytes(0, 2), before);
   EXPECT_EQ(errors(), 1u);
+  // A nail that cannot be set up never gets the last nail's picture.
+  work(1);
+  m->f_SetColor(kBlue);
+  stroke(kMiddle, kMiddle);
+  draw->f_SetWorkFinger(nullptr, nullptr);
+  draw->f_Done(0, 2);
+  EXPECT_EQ(bytes(0, 2), before);
+  EXPECT_EQ(errors(), 3u);
 }
 
 TEST_F(DrawTest, TheSizeReachesTheBrushOnlyWhenTheKnobIsReleased) {
