@@ -314,14 +314,13 @@ void PaintSurface::stamp(Vec2 px) {
       source = pristine_.data() + row * 4;
     } else if (mode_ == Mode::pattern) {
       source = patternPaint_.data() + row * 4;
-      // The opaque mix scales by the pattern's alpha on the way, sparing a pass over the row.
-      if (opaque_) scaleBy = patternAlpha_.data() + row;
-      else scale(patternAlpha_.data() + row);
+      // The mix scales by the pattern's alpha on the way, sparing a pass over the row.
+      scaleBy = patternAlpha_.data() + row;
     }
     if (opaque_)
       paintSpan<true>(row, xa, xb, coat, scaleBy, source);
     else
-      paintSpan<false>(row, xa, xb, coat, nullptr, source);
+      paintSpan<false>(row, xa, xb, coat, scaleBy, source);
   }
   if (maxY < 0) return;
   IntRect box{minX, minY, maxX - minX + 1, maxY - minY + 1};
@@ -405,6 +404,64 @@ void PaintSurface::paintSpan(size_t row, int xa, int xb, const uint8_t* coatRow,
       __m128i untouched = _mm_cmpeq_epi8(old, zero);
       untouched = _mm_unpacklo_epi16(_mm_unpacklo_epi8(untouched, untouched), _mm_unpacklo_epi8(untouched, untouched));
       four(x, _mm_unpacklo_epi16(_mm_unpacklo_epi8(c, c), _mm_unpacklo_epi8(c, c)), untouched);
+    }
+  } else {
+    // mix() four pixels at a time: each pixel's colour moves towards the source's by ws / (wd + ws), found
+    // once per pixel (a reciprocal is precise enough for a weight in 1/256ths) and applied to the channels
+    // as the opaque mix applies its coat; alpha moves by the coat itself.
+    const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128), k256 = _mm_set1_epi16(256),
+                  k255 = _mm_set1_epi32(255);
+    const __m128 one = _mm_set1_ps(1.f), k256f = _mm_set1_ps(256.f);
+    auto mixHalf = [&](__m128i b, __m128i s, __m128i k) {  // 16-bit lanes, k in 0..256
+      __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(b, _mm_sub_epi16(k256, k)), _mm_mullo_epi16(s, k)), round);
+      return _mm_srli_epi16(v, 8);
+    };
+    // Pixels px..px+3 with coats t (32-bit lanes) and untouched flags spread over their channels.
+    auto four = [&](int px, __m128i t, __m128i untouched) {
+      const __m128i kept = _mm_loadu_si128(reinterpret_cast<const __m128i*>(before + px * 4));
+      const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + px * 4));
+      const __m128i b = _mm_or_si128(_mm_andnot_si128(untouched, kept), _mm_and_si128(untouched, now));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(before + px * 4), b);
+      const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + px * 4));
+      // Both products fit 16 bits, so a 16-bit multiply of the 32-bit lanes gives them whole.
+      const __m128i wd = _mm_mullo_epi16(_mm_srli_epi32(b, 24), _mm_sub_epi32(k255, t));
+      const __m128i ws = _mm_mullo_epi16(_mm_srli_epi32(sv, 24), t);
+      const __m128i a = _mm_add_epi32(wd, ws);
+      const __m128 inv = _mm_rcp_ps(_mm_max_ps(_mm_cvtepi32_ps(a), one));
+      const __m128i k = _mm_cvtps_epi32(_mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(ws), k256f), inv));
+      // 16-bit lanes k, coat per pixel; then k, k, k, coat over each pixel's channels.
+      const __m128i w = _mm_or_si128(k, _mm_slli_epi32(_mm_add_epi32(t, _mm_srli_epi32(t, 7)), 16));
+      const __m128i wLo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(_mm_unpacklo_epi32(w, w), _MM_SHUFFLE(1, 0, 0, 0)),
+                                              _MM_SHUFFLE(1, 0, 0, 0));
+      const __m128i wHi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(_mm_unpackhi_epi32(w, w), _MM_SHUFFLE(1, 0, 0, 0)),
+                                              _MM_SHUFFLE(1, 0, 0, 0));
+      const __m128i lo = mixHalf(_mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(sv, zero), wLo);
+      const __m128i hi = mixHalf(_mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(sv, zero), wHi);
+      // Where neither side has any weight, mix() gives transparent black.
+      const __m128i painted = _mm_andnot_si128(_mm_cmpeq_epi32(a, zero), _mm_packus_epi16(lo, hi));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + px * 4), painted);
+    };
+    for (; x + 15 <= xb; x += 16) {
+      const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coverage + x));
+      __m128i cv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coat + x));
+      if (by) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(by + x));
+        auto mul = [&](__m128i p, __m128i q) {
+          const __m128i v = _mm_add_epi16(_mm_mullo_epi16(p, q), round);
+          return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+        };
+        cv = _mm_packus_epi16(mul(_mm_unpacklo_epi8(cv, zero), _mm_unpacklo_epi8(a, zero)),
+                              mul(_mm_unpackhi_epi8(cv, zero), _mm_unpackhi_epi8(a, zero)));
+      }
+      const __m128i c = _mm_max_epu8(cv, old);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(coverage + x), c);
+      const __m128i u = _mm_cmpeq_epi8(old, zero);
+      const __m128i cLo = _mm_unpacklo_epi8(c, zero), cHi = _mm_unpackhi_epi8(c, zero);
+      const __m128i uLo = _mm_unpacklo_epi8(u, u), uHi = _mm_unpackhi_epi8(u, u);
+      four(x, _mm_unpacklo_epi16(cLo, zero), _mm_unpacklo_epi16(uLo, uLo));
+      four(x + 4, _mm_unpackhi_epi16(cLo, zero), _mm_unpackhi_epi16(uLo, uLo));
+      four(x + 8, _mm_unpacklo_epi16(cHi, zero), _mm_unpacklo_epi16(uHi, uHi));
+      four(x + 12, _mm_unpackhi_epi16(cHi, zero), _mm_unpackhi_epi16(uHi, uHi));
     }
   }
 #endif
