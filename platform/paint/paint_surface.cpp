@@ -78,6 +78,8 @@ void PaintSurface::bind(const Texture& source) {
   opaque_ = true;
   for (size_t i = 3; i < bytes; i += 4) opaque_ = opaque_ && pristine_[i] == 255;
   result_->setOpaque(opaque_);  // then an upload is a plain copy
+  // Otherwise stamps keep a premultiplied copy for the uploads as they paint.
+  result_->keepPremultiplied(!opaque_);
   before_.assign(bytes, 0);
   coverage_.assign(pixels, 0);
   rowCoat_.assign(size_t(w_), 0);
@@ -209,6 +211,7 @@ void PaintSurface::clear() {
   stroking_ = penDown_ = false;
   resetCoverage();
   std::memcpy(result_->data(), pristine_.data(), pristine_.size());
+  if (!opaque_) result_->keepPremultiplied(true);
   result_->markDirty({0, 0, w_, h_});
   changed_ = {0, 0, w_, h_};
 }
@@ -341,6 +344,8 @@ void PaintSurface::paintSpan(size_t row, int xa, int xb, const uint8_t* coatRow,
   const uint8_t* __restrict coat = coatRow;
   const uint8_t* __restrict by = scaleBy;
   uint8_t* __restrict coat4 = rowCoat4_.data();
+  // The premultiplied copy, kept beside the pixels of a surface that is not opaque.
+  uint8_t* __restrict pm = opaque ? nullptr : result_->premultiplied() + row * 4;
   const uint8_t* __restrict src = source;
   int x = xa;
 #ifdef __SSE2__
@@ -406,62 +411,115 @@ void PaintSurface::paintSpan(size_t row, int xa, int xb, const uint8_t* coatRow,
       four(x, _mm_unpacklo_epi16(_mm_unpacklo_epi8(c, c), _mm_unpacklo_epi8(c, c)), untouched);
     }
   } else {
-    // mix() four pixels at a time: each pixel's colour moves towards the source's by ws / (wd + ws), found
-    // once per pixel (a reciprocal is precise enough for a weight in 1/256ths) and applied to the channels
-    // as the opaque mix applies its coat; alpha moves by the coat itself.
-    const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128), k256 = _mm_set1_epi16(256),
-                  k255 = _mm_set1_epi32(255);
+    // Sixteen pixels at a time. Where every pixel before the stroke is opaque or every one transparent,
+    // and the paint is opaque, mix() reduces to the opaque mix or to the paint at the coat's alpha; other
+    // pixels take mix() itself, their colour moving towards the paint's by ws / (wd + ws), found once per
+    // pixel (a reciprocal is precise enough for a weight in 1/256ths) and applied to the channels as the
+    // opaque mix applies its coat, alpha by the coat itself. Each result is also stored premultiplied.
+    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi8(-1), round = _mm_set1_epi16(128),
+                  k256 = _mm_set1_epi16(256), k257 = _mm_set1_epi16(257), k255 = _mm_set1_epi32(255),
+                  alphaMask = _mm_set1_epi32(int(0xff000000u)), rgbMask = _mm_set1_epi32(0x00ffffff);
     const __m128 one = _mm_set1_ps(1.f), k256f = _mm_set1_ps(256.f);
     auto mixHalf = [&](__m128i b, __m128i s, __m128i k) {  // 16-bit lanes, k in 0..256
       __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(b, _mm_sub_epi16(k256, k)), _mm_mullo_epi16(s, k)), round);
       return _mm_srli_epi16(v, 8);
     };
-    // Pixels px..px+3 with coats t (32-bit lanes) and untouched flags spread over their channels.
-    auto four = [&](int px, __m128i t, __m128i untouched) {
-      const __m128i kept = _mm_loadu_si128(reinterpret_cast<const __m128i*>(before + px * 4));
-      const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + px * 4));
-      const __m128i b = _mm_or_si128(_mm_andnot_si128(untouched, kept), _mm_and_si128(untouched, now));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(before + px * 4), b);
-      const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + px * 4));
-      // Both products fit 16 bits, so a 16-bit multiply of the 32-bit lanes gives them whole.
-      const __m128i wd = _mm_mullo_epi16(_mm_srli_epi32(b, 24), _mm_sub_epi32(k255, t));
-      const __m128i ws = _mm_mullo_epi16(_mm_srli_epi32(sv, 24), t);
-      const __m128i a = _mm_add_epi32(wd, ws);
-      const __m128 inv = _mm_rcp_ps(_mm_max_ps(_mm_cvtepi32_ps(a), one));
-      const __m128i k = _mm_cvtps_epi32(_mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(ws), k256f), inv));
-      // 16-bit lanes k, coat per pixel; then k, k, k, coat over each pixel's channels.
-      const __m128i w = _mm_or_si128(k, _mm_slli_epi32(_mm_add_epi32(t, _mm_srli_epi32(t, 7)), 16));
-      const __m128i wLo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(_mm_unpacklo_epi32(w, w), _MM_SHUFFLE(1, 0, 0, 0)),
-                                              _MM_SHUFFLE(1, 0, 0, 0));
-      const __m128i wHi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(_mm_unpackhi_epi32(w, w), _MM_SHUFFLE(1, 0, 0, 0)),
-                                              _MM_SHUFFLE(1, 0, 0, 0));
-      const __m128i lo = mixHalf(_mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(sv, zero), wLo);
-      const __m128i hi = mixHalf(_mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(sv, zero), wHi);
-      // Where neither side has any weight, mix() gives transparent black.
-      const __m128i painted = _mm_andnot_si128(_mm_cmpeq_epi32(a, zero), _mm_packus_epi16(lo, hi));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + px * 4), painted);
+    auto mul255x = [&](__m128i p, __m128i q) {  // 16-bit lanes, as mul255
+      return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(p, q), round), k257);
+    };
+    // Each of four 32-bit lanes over its pixel's channels, two pixels per vector of 16-bit lanes.
+    auto spreadLo = [](__m128i v) {
+      return _mm_shufflehi_epi16(_mm_shufflelo_epi16(_mm_unpacklo_epi32(v, v), _MM_SHUFFLE(0, 0, 0, 0)),
+                                 _MM_SHUFFLE(0, 0, 0, 0));
+    };
+    auto spreadHi = [](__m128i v) {
+      return _mm_shufflehi_epi16(_mm_shufflelo_epi16(_mm_unpackhi_epi32(v, v), _MM_SHUFFLE(0, 0, 0, 0)),
+                                 _MM_SHUFFLE(0, 0, 0, 0));
+    };
+    auto premultiply = [&](__m128i p) {
+      const __m128i lo = _mm_unpacklo_epi8(p, zero), hi = _mm_unpackhi_epi8(p, zero);
+      const __m128i aLo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(lo, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+      const __m128i aHi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+      const __m128i r = _mm_packus_epi16(mul255x(lo, aLo), mul255x(hi, aHi));
+      return _mm_or_si128(_mm_and_si128(r, rgbMask), _mm_and_si128(p, alphaMask));
+    };
+    auto put = [&](int px, __m128i straight, __m128i premultiplied) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + px * 4), straight);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pm + px * 4), premultiplied);
     };
     for (; x + 15 <= xb; x += 16) {
       const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coverage + x));
       __m128i cv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coat + x));
       if (by) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(by + x));
-        auto mul = [&](__m128i p, __m128i q) {
-          const __m128i v = _mm_add_epi16(_mm_mullo_epi16(p, q), round);
-          return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
-        };
-        cv = _mm_packus_epi16(mul(_mm_unpacklo_epi8(cv, zero), _mm_unpacklo_epi8(a, zero)),
-                              mul(_mm_unpackhi_epi8(cv, zero), _mm_unpackhi_epi8(a, zero)));
+        cv = _mm_packus_epi16(mul255x(_mm_unpacklo_epi8(cv, zero), _mm_unpacklo_epi8(a, zero)),
+                              mul255x(_mm_unpackhi_epi8(cv, zero), _mm_unpackhi_epi8(a, zero)));
       }
       const __m128i c = _mm_max_epu8(cv, old);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(coverage + x), c);
       const __m128i u = _mm_cmpeq_epi8(old, zero);
       const __m128i cLo = _mm_unpacklo_epi8(c, zero), cHi = _mm_unpackhi_epi8(c, zero);
       const __m128i uLo = _mm_unpacklo_epi8(u, u), uHi = _mm_unpackhi_epi8(u, u);
-      four(x, _mm_unpacklo_epi16(cLo, zero), _mm_unpacklo_epi16(uLo, uLo));
-      four(x + 4, _mm_unpackhi_epi16(cLo, zero), _mm_unpackhi_epi16(uLo, uLo));
-      four(x + 8, _mm_unpacklo_epi16(cHi, zero), _mm_unpacklo_epi16(uHi, uHi));
-      four(x + 12, _mm_unpackhi_epi16(cHi, zero), _mm_unpackhi_epi16(uHi, uHi));
+      const __m128i t[4] = {_mm_unpacklo_epi16(cLo, zero), _mm_unpackhi_epi16(cLo, zero),
+                            _mm_unpacklo_epi16(cHi, zero), _mm_unpackhi_epi16(cHi, zero)};
+      const __m128i untouched[4] = {_mm_unpacklo_epi16(uLo, uLo), _mm_unpackhi_epi16(uLo, uLo),
+                                    _mm_unpacklo_epi16(uHi, uHi), _mm_unpackhi_epi16(uHi, uHi)};
+      __m128i b[4], sv[4];
+      __m128i bAll = ones, bAny = zero, sAll = ones;
+      for (int g = 0; g < 4; ++g) {
+        const int px = x + g * 4;
+        const __m128i kept = _mm_loadu_si128(reinterpret_cast<const __m128i*>(before + px * 4));
+        const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + px * 4));
+        b[g] = _mm_or_si128(_mm_andnot_si128(untouched[g], kept), _mm_and_si128(untouched[g], now));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(before + px * 4), b[g]);
+        sv[g] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + px * 4));
+        bAll = _mm_and_si128(bAll, b[g]);
+        bAny = _mm_or_si128(bAny, b[g]);
+        sAll = _mm_and_si128(sAll, sv[g]);
+      }
+      auto alphasAre = [&](__m128i v, __m128i want) {
+        return (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, alphaMask), want)) & 0x8888) == 0x8888;
+      };
+      const bool paintOpaque = alphasAre(sAll, alphaMask);
+      if (paintOpaque && alphasAre(bAll, alphaMask)) {
+        for (int g = 0; g < 4; ++g) {
+          const __m128i kLo = spreadLo(t[g]), kHi = spreadHi(t[g]);
+          const __m128i lo = mixHalf(_mm_unpacklo_epi8(b[g], zero), _mm_unpacklo_epi8(sv[g], zero),
+                                     _mm_add_epi16(kLo, _mm_srli_epi16(kLo, 7)));
+          const __m128i hi = mixHalf(_mm_unpackhi_epi8(b[g], zero), _mm_unpackhi_epi8(sv[g], zero),
+                                     _mm_add_epi16(kHi, _mm_srli_epi16(kHi, 7)));
+          const __m128i v = _mm_packus_epi16(lo, hi);
+          put(x + g * 4, v, v);
+        }
+      } else if (paintOpaque && alphasAre(bAny, zero)) {
+        // The paint's colour at the coat's alpha; premultiplied, the paint scaled by the coat.
+        for (int g = 0; g < 4; ++g) {
+          const __m128i p = _mm_packus_epi16(mul255x(_mm_unpacklo_epi8(sv[g], zero), spreadLo(t[g])),
+                                             mul255x(_mm_unpackhi_epi8(sv[g], zero), spreadHi(t[g])));
+          const __m128i colour = _mm_andnot_si128(_mm_cmpeq_epi32(t[g], zero), _mm_and_si128(sv[g], rgbMask));
+          put(x + g * 4, _mm_or_si128(colour, _mm_and_si128(p, alphaMask)), p);
+        }
+      } else {
+        for (int g = 0; g < 4; ++g) {
+          // Both products fit 16 bits, so a 16-bit multiply of the 32-bit lanes gives them whole.
+          const __m128i wd = _mm_mullo_epi16(_mm_srli_epi32(b[g], 24), _mm_sub_epi32(k255, t[g]));
+          const __m128i ws = _mm_mullo_epi16(_mm_srli_epi32(sv[g], 24), t[g]);
+          const __m128i a = _mm_add_epi32(wd, ws);
+          const __m128 inv = _mm_rcp_ps(_mm_max_ps(_mm_cvtepi32_ps(a), one));
+          const __m128i k = _mm_cvtps_epi32(_mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(ws), k256f), inv));
+          // 16-bit lanes k, coat per pixel; then k, k, k, coat over each pixel's channels.
+          const __m128i w = _mm_or_si128(k, _mm_slli_epi32(_mm_add_epi32(t[g], _mm_srli_epi32(t[g], 7)), 16));
+          const __m128i wLo = _mm_shufflehi_epi16(
+              _mm_shufflelo_epi16(_mm_unpacklo_epi32(w, w), _MM_SHUFFLE(1, 0, 0, 0)), _MM_SHUFFLE(1, 0, 0, 0));
+          const __m128i wHi = _mm_shufflehi_epi16(
+              _mm_shufflelo_epi16(_mm_unpackhi_epi32(w, w), _MM_SHUFFLE(1, 0, 0, 0)), _MM_SHUFFLE(1, 0, 0, 0));
+          const __m128i lo = mixHalf(_mm_unpacklo_epi8(b[g], zero), _mm_unpacklo_epi8(sv[g], zero), wLo);
+          const __m128i hi = mixHalf(_mm_unpackhi_epi8(b[g], zero), _mm_unpackhi_epi8(sv[g], zero), wHi);
+          // Where neither side has any weight, mix() gives transparent black.
+          const __m128i v = _mm_andnot_si128(_mm_cmpeq_epi32(a, zero), _mm_packus_epi16(lo, hi));
+          put(x + g * 4, v, premultiply(v));
+        }
+      }
     }
   }
 #endif
@@ -474,10 +532,15 @@ void PaintSurface::paintSpan(size_t row, int xa, int xb, const uint8_t* coatRow,
     const uint32_t kept = load(before + x * 4), now = load(out + x * 4);
     const uint32_t b = old ? kept : now;
     store(before + x * 4, b);
-    if constexpr (opaque)
+    if constexpr (opaque) {
       store(coat4 + x * 4, c | c << 8 | c << 16 | c << 24);
-    else
-      store(out + x * 4, mix(b, load(src + x * 4), int(c)));
+    } else {
+      const uint32_t v = mix(b, load(src + x * 4), int(c));
+      store(out + x * 4, v);
+      const uint8_t a = uint8_t(v >> 24);
+      store(pm + x * 4, uint32_t(mul255(uint8_t(v), a)) | uint32_t(mul255(uint8_t(v >> 8), a)) << 8 |
+                            uint32_t(mul255(uint8_t(v >> 16), a)) << 16 | (v & 0xff000000u));
+    }
   }
   if constexpr (opaque) {
     // Both sides opaque: a straight mix per byte, in 16 bits so that it vectorises everywhere.
