@@ -10,6 +10,11 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+// Desktop builds are for any x86-64, so the AVX2 loops are chosen when the processor has it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__ANDROID__)
+#define NS_PAINT_AVX2 1
+#include <immintrin.h>
+#endif
 
 namespace eng {
 
@@ -50,6 +55,148 @@ int sample(int i, int n, int srcSize, PatternFit fit) {
   return fit == PatternFit::tile ? i % srcSize : std::min(srcSize - 1, int((i + 0.5f) * srcSize / float(n)));
 }
 
+
+#ifdef NS_PAINT_AVX2
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+// paintSpan's sixteen-pixel blocks, eight pixels to a vector (each half of one holds four, and every
+// step below works within the halves). The same arithmetic as the SSE2 loops; returns where it stopped.
+template <bool opaque>
+int paintBlocksAvx2(int x, int xb, uint8_t* __restrict out, uint8_t* __restrict before,
+                    uint8_t* __restrict coverage, const uint8_t* __restrict coat, const uint8_t* __restrict by,
+                    const uint8_t* __restrict src, uint8_t* __restrict pm) {
+  const __m128i zero128 = _mm_setzero_si128(), round128 = _mm_set1_epi16(128), k257x = _mm_set1_epi16(257);
+  const __m256i zero = _mm256_setzero_si256(), round = _mm256_set1_epi16(128),
+                k256 = _mm256_set1_epi16(256), k257 = _mm256_set1_epi16(257), k255 = _mm256_set1_epi32(255),
+                k255w = _mm256_set1_epi16(255),
+                alphaMask = _mm256_set1_epi32(int(0xff000000u)), rgbMask = _mm256_set1_epi32(0x00ffffff);
+  const __m256 one = _mm256_set1_ps(1.f), k256f = _mm256_set1_ps(256.f);
+  auto load = [](const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
+  auto mixHalf = [&](__m256i b, __m256i s, __m256i k) {
+    const __m256i v = _mm256_add_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(b, _mm256_sub_epi16(k256, k)), _mm256_mullo_epi16(s, k)), round);
+    return _mm256_srli_epi16(v, 8);
+  };
+  auto mul255x = [&](__m256i p, __m256i q) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(p, q), round), k257);
+  };
+  auto spreadLo = [](__m256i v) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(_mm256_unpacklo_epi32(v, v), _MM_SHUFFLE(0, 0, 0, 0)),
+                                  _MM_SHUFFLE(0, 0, 0, 0));
+  };
+  auto spreadHi = [](__m256i v) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(_mm256_unpackhi_epi32(v, v), _MM_SHUFFLE(0, 0, 0, 0)),
+                                  _MM_SHUFFLE(0, 0, 0, 0));
+  };
+  auto lerp = [&](__m256i b, __m256i s, __m256i t) {  // the opaque mix by coats t (32-bit lanes)
+    const __m256i kLo = spreadLo(t), kHi = spreadHi(t);
+    const __m256i lo = mixHalf(_mm256_unpacklo_epi8(b, zero), _mm256_unpacklo_epi8(s, zero),
+                               _mm256_add_epi16(kLo, _mm256_srli_epi16(kLo, 7)));
+    const __m256i hi = mixHalf(_mm256_unpackhi_epi8(b, zero), _mm256_unpackhi_epi8(s, zero),
+                               _mm256_add_epi16(kHi, _mm256_srli_epi16(kHi, 7)));
+    return _mm256_packus_epi16(lo, hi);
+  };
+  // Of pixels already in 16-bit lanes; alpha is multiplied by 255, which keeps it.
+  auto premultiply = [&](__m256i lo, __m256i hi) {
+    auto alphas = [&](__m256i v) {
+      return _mm256_blend_epi16(
+          _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)), k255w,
+          0x88);
+    };
+    return _mm256_packus_epi16(mul255x(lo, alphas(lo)), mul255x(hi, alphas(hi)));
+  };
+  auto alphasAre = [&](__m256i v, __m256i want) {
+    return uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(v, alphaMask), want))) ==
+           0x88888888u;
+  };
+  // A span of sixteen pixels or more ends with a block that overlaps the one before it: painting a pixel
+  // again with the same coat gives it the same colour.
+  const int xa = x;
+  for (bool last = false; !last; x += 16) {
+    if (x + 15 > xb) {
+      if (x > xb || xb - 15 < xa) break;
+      x = xb - 15;
+      last = true;
+    }
+    const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coverage + x));
+    __m128i cv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coat + x));
+    if (by) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(by + x));
+      auto mul = [&](__m128i p, __m128i q) {
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(p, q), round128), k257x);
+      };
+      cv = _mm_packus_epi16(mul(_mm_unpacklo_epi8(cv, zero128), _mm_unpacklo_epi8(a, zero128)),
+                            mul(_mm_unpackhi_epi8(cv, zero128), _mm_unpackhi_epi8(a, zero128)));
+    }
+    const __m128i c = _mm_max_epu8(cv, old);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(coverage + x), c);
+    const __m256i t[2] = {_mm256_cvtepu8_epi32(c), _mm256_cvtepu8_epi32(_mm_srli_si128(c, 8))};
+    const __m256i untouched[2] = {_mm256_cmpeq_epi32(_mm256_cvtepu8_epi32(old), zero),
+                                  _mm256_cmpeq_epi32(_mm256_cvtepu8_epi32(_mm_srli_si128(old, 8)), zero)};
+    __m256i b[2], sv[2];
+    for (int g = 0; g < 2; ++g) {
+      const int px = x + g * 8;
+      b[g] = _mm256_blendv_epi8(load(before + px * 4), load(out + px * 4), untouched[g]);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(before + px * 4), b[g]);
+      sv[g] = load(src + px * 4);
+    }
+    auto put = [&](int g, __m256i straight) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + (x + g * 8) * 4), straight);
+    };
+    if constexpr (opaque) {
+      for (int g = 0; g < 2; ++g) put(g, lerp(b[g], sv[g], t[g]));
+    } else {
+      auto putBoth = [&](int g, __m256i straight, __m256i premultiplied) {
+        put(g, straight);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pm + (x + g * 8) * 4), premultiplied);
+      };
+      const bool paintOpaque = alphasAre(_mm256_and_si256(sv[0], sv[1]), alphaMask);
+      if (paintOpaque && alphasAre(_mm256_and_si256(b[0], b[1]), alphaMask)) {
+        for (int g = 0; g < 2; ++g) {
+          const __m256i v = lerp(b[g], sv[g], t[g]);
+          putBoth(g, v, v);
+        }
+      } else if (paintOpaque && alphasAre(_mm256_or_si256(b[0], b[1]), zero)) {
+        for (int g = 0; g < 2; ++g) {
+          const __m256i p = _mm256_packus_epi16(mul255x(_mm256_unpacklo_epi8(sv[g], zero), spreadLo(t[g])),
+                                                mul255x(_mm256_unpackhi_epi8(sv[g], zero), spreadHi(t[g])));
+          const __m256i colour =
+              _mm256_andnot_si256(_mm256_cmpeq_epi32(t[g], zero), _mm256_and_si256(sv[g], rgbMask));
+          putBoth(g, _mm256_or_si256(colour, _mm256_and_si256(p, alphaMask)), p);
+        }
+      } else {
+        for (int g = 0; g < 2; ++g) {
+          const __m256i wd = _mm256_mullo_epi16(_mm256_srli_epi32(b[g], 24), _mm256_sub_epi32(k255, t[g]));
+          const __m256i ws = _mm256_mullo_epi16(_mm256_srli_epi32(sv[g], 24), t[g]);
+          const __m256i a = _mm256_add_epi32(wd, ws);
+          const __m256 inv = _mm256_rcp_ps(_mm256_max_ps(_mm256_cvtepi32_ps(a), one));
+          const __m256i k = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(ws), k256f), inv));
+          const __m256i w =
+              _mm256_or_si256(k, _mm256_slli_epi32(_mm256_add_epi32(t[g], _mm256_srli_epi32(t[g], 7)), 16));
+          const __m256i wLo = _mm256_shufflehi_epi16(
+              _mm256_shufflelo_epi16(_mm256_unpacklo_epi32(w, w), _MM_SHUFFLE(1, 0, 0, 0)), _MM_SHUFFLE(1, 0, 0, 0));
+          const __m256i wHi = _mm256_shufflehi_epi16(
+              _mm256_shufflelo_epi16(_mm256_unpackhi_epi32(w, w), _MM_SHUFFLE(1, 0, 0, 0)), _MM_SHUFFLE(1, 0, 0, 0));
+          const __m256i lo = mixHalf(_mm256_unpacklo_epi8(b[g], zero), _mm256_unpacklo_epi8(sv[g], zero), wLo);
+          const __m256i hi = mixHalf(_mm256_unpackhi_epi8(b[g], zero), _mm256_unpackhi_epi8(sv[g], zero), wHi);
+          // Where neither side has any weight, mix() gives transparent black (and the alpha found is 0).
+          const __m256i v = _mm256_andnot_si256(_mm256_cmpeq_epi32(a, zero), _mm256_packus_epi16(lo, hi));
+          putBoth(g, v, premultiply(lo, hi));
+        }
+      }
+    }
+  }
+  return std::min(x, xb + 1);
+}
+
+#pragma GCC pop_options
+
+bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
 }  // namespace
 
 bool PaintSurface::init() {
@@ -339,15 +486,19 @@ template <bool opaque>
 void PaintSurface::paintSpan(size_t row, int xa, int xb, const uint8_t* coatRow, const uint8_t* scaleBy,
                              const uint8_t* source) {
   uint8_t* __restrict out = result_->data() + row * 4;
+  // The premultiplied copy, kept beside the pixels of a surface that is not opaque.
+  uint8_t* __restrict pm = opaque ? nullptr : result_->premultiplied() + row * 4;
   uint8_t* __restrict before = before_.data() + row * 4;
   uint8_t* __restrict coverage = coverage_.data() + row;
   const uint8_t* __restrict coat = coatRow;
   const uint8_t* __restrict by = scaleBy;
   uint8_t* __restrict coat4 = rowCoat4_.data();
-  // The premultiplied copy, kept beside the pixels of a surface that is not opaque.
-  uint8_t* __restrict pm = opaque ? nullptr : result_->premultiplied() + row * 4;
+
   const uint8_t* __restrict src = source;
   int x = xa;
+#ifdef NS_PAINT_AVX2
+  if (hasAvx2()) x = paintBlocksAvx2<opaque>(x, xb, out, before, coverage, coat, by, src, pm);
+#endif
 #ifdef __SSE2__
   if constexpr (opaque) {
     // Sixteen pixels' coverage at a time, mixed four pixels at a time: the same arithmetic as the loops
