@@ -69,7 +69,6 @@ int paintBlocksAvx2(int x, int xb, uint8_t* __restrict out, uint8_t* __restrict 
   const __m128i zero128 = _mm_setzero_si128(), round128 = _mm_set1_epi16(128), k257x = _mm_set1_epi16(257);
   const __m256i zero = _mm256_setzero_si256(), round = _mm256_set1_epi16(128),
                 k256 = _mm256_set1_epi16(256), k257 = _mm256_set1_epi16(257), k255 = _mm256_set1_epi32(255),
-                k255w = _mm256_set1_epi16(255),
                 alphaMask = _mm256_set1_epi32(int(0xff000000u)), rgbMask = _mm256_set1_epi32(0x00ffffff);
   const __m256 one = _mm256_set1_ps(1.f), k256f = _mm256_set1_ps(256.f);
   auto load = [](const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
@@ -81,29 +80,30 @@ int paintBlocksAvx2(int x, int xb, uint8_t* __restrict out, uint8_t* __restrict 
   auto mul255x = [&](__m256i p, __m256i q) {
     return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(p, q), round), k257);
   };
-  auto spreadLo = [](__m256i v) {
-    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(_mm256_unpacklo_epi32(v, v), _MM_SHUFFLE(0, 0, 0, 0)),
-                                  _MM_SHUFFLE(0, 0, 0, 0));
+  // Byte shuffles (one instruction each, where the 16-bit shuffles take three) that spread each 32-bit
+  // lane's low 16 bits, or its two halves as (k, k, k, high), over its pixel's four channels.
+  auto both = [](char a, char b, char c, char d) {
+    return _mm256_setr_epi8(a, char(a + 1), a, char(a + 1), a, char(a + 1), b, char(b + 1), c, char(c + 1), c,
+                            char(c + 1), c, char(c + 1), d, char(d + 1), a, char(a + 1), a, char(a + 1), a,
+                            char(a + 1), b, char(b + 1), c, char(c + 1), c, char(c + 1), c, char(c + 1), d, char(d + 1));
   };
-  auto spreadHi = [](__m256i v) {
-    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(_mm256_unpackhi_epi32(v, v), _MM_SHUFFLE(0, 0, 0, 0)),
-                                  _MM_SHUFFLE(0, 0, 0, 0));
-  };
+  const __m256i toLo = both(0, 0, 4, 4), toHi = both(8, 8, 12, 12), toLoW = both(0, 2, 4, 6),
+                toHiW = both(8, 10, 12, 14);
+  auto spreadLo = [&](__m256i v) { return _mm256_shuffle_epi8(v, toLo); };
+  auto spreadHi = [&](__m256i v) { return _mm256_shuffle_epi8(v, toHi); };
   auto lerp = [&](__m256i b, __m256i s, __m256i t) {  // the opaque mix by coats t (32-bit lanes)
-    const __m256i kLo = spreadLo(t), kHi = spreadHi(t);
-    const __m256i lo = mixHalf(_mm256_unpacklo_epi8(b, zero), _mm256_unpacklo_epi8(s, zero),
-                               _mm256_add_epi16(kLo, _mm256_srli_epi16(kLo, 7)));
-    const __m256i hi = mixHalf(_mm256_unpackhi_epi8(b, zero), _mm256_unpackhi_epi8(s, zero),
-                               _mm256_add_epi16(kHi, _mm256_srli_epi16(kHi, 7)));
+    const __m256i k = _mm256_add_epi32(t, _mm256_srli_epi32(t, 7));
+    const __m256i lo = mixHalf(_mm256_unpacklo_epi8(b, zero), _mm256_unpacklo_epi8(s, zero), spreadLo(k));
+    const __m256i hi = mixHalf(_mm256_unpackhi_epi8(b, zero), _mm256_unpackhi_epi8(s, zero), spreadHi(k));
     return _mm256_packus_epi16(lo, hi);
   };
   // Of pixels already in 16-bit lanes; alpha is multiplied by 255, which keeps it.
+  const char z = char(0x80);  // a zero byte
+  const __m256i toAlphas = _mm256_setr_epi8(6, z, 6, z, 6, z, z, z, 14, z, 14, z, 14, z, z, z, 6, z, 6, z, 6, z, z, z,
+                                            14, z, 14, z, 14, z, z, z),
+                alpha255 = _mm256_set1_epi64x(int64_t(255) << 48);
   auto premultiply = [&](__m256i lo, __m256i hi) {
-    auto alphas = [&](__m256i v) {
-      return _mm256_blend_epi16(
-          _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)), k255w,
-          0x88);
-    };
+    auto alphas = [&](__m256i v) { return _mm256_or_si256(_mm256_shuffle_epi8(v, toAlphas), alpha255); };
     return _mm256_packus_epi16(mul255x(lo, alphas(lo)), mul255x(hi, alphas(hi)));
   };
   auto alphasAre = [&](__m256i v, __m256i want) {
@@ -174,10 +174,7 @@ int paintBlocksAvx2(int x, int xb, uint8_t* __restrict out, uint8_t* __restrict 
           const __m256i k = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(ws), k256f), inv));
           const __m256i w =
               _mm256_or_si256(k, _mm256_slli_epi32(_mm256_add_epi32(t[g], _mm256_srli_epi32(t[g], 7)), 16));
-          const __m256i wLo = _mm256_shufflehi_epi16(
-              _mm256_shufflelo_epi16(_mm256_unpacklo_epi32(w, w), _MM_SHUFFLE(1, 0, 0, 0)), _MM_SHUFFLE(1, 0, 0, 0));
-          const __m256i wHi = _mm256_shufflehi_epi16(
-              _mm256_shufflelo_epi16(_mm256_unpackhi_epi32(w, w), _MM_SHUFFLE(1, 0, 0, 0)), _MM_SHUFFLE(1, 0, 0, 0));
+          const __m256i wLo = _mm256_shuffle_epi8(w, toLoW), wHi = _mm256_shuffle_epi8(w, toHiW);
           const __m256i lo = mixHalf(_mm256_unpacklo_epi8(b[g], zero), _mm256_unpacklo_epi8(sv[g], zero), wLo);
           const __m256i hi = mixHalf(_mm256_unpackhi_epi8(b[g], zero), _mm256_unpackhi_epi8(sv[g], zero), wHi);
           // Where neither side has any weight, mix() gives transparent black (and the alpha found is 0).
