@@ -107,8 +107,8 @@ int paintBlocksAvx2(int x, int xb, uint8_t* __restrict out, uint8_t* __restrict 
     return _mm256_packus_epi16(mul255x(lo, alphas(lo)), mul255x(hi, alphas(hi)));
   };
   auto alphasAre = [&](__m256i v, __m256i want) {
-    return uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(v, alphaMask), want))) ==
-           0x88888888u;
+    return (uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(v, alphaMask), want))) &
+            0x88888888u) == 0x88888888u;
   };
   // A span of sixteen pixels or more ends with a block that overlaps the one before it: painting a pixel
   // again with the same coat gives it the same colour.
