@@ -52,8 +52,9 @@ PaintSettings setUp(int c, PaintSurface& surface) {
 }
 
 // One tap of the largest brush (a whole stroke of one stamp) in the middle of the nail: its disc covers
-// the nail's full width, about 51,000 pixels. The pixel loops are branch-free, so a tap costs the same
-// on the blank nail as on the taps before it.
+// the nail's full width, about 51,000 pixels. Each tap lands on the ones before it; over a transparent
+// nail that is an opaque middle, a partly transparent ring (the slowest mix) and transparent corners,
+// which costs more than the first tap on the blank nail.
 void BM_StampLargestBrush(benchmark::State& state) {
   int c = int(state.range(0));
   PaintSurface surface;
