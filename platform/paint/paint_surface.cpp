@@ -59,6 +59,9 @@ int sample(int i, int n, int srcSize, PatternFit fit) {
 #ifdef NS_PAINT_AVX2
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#pragma GCC diagnostic push
+// The lambdas below pass AVX vectors; they are inlined, so no call crosses the ABI the warning is about.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 // paintSpan's sixteen-pixel blocks, eight pixels to a vector (each half of one holds four, and every
 // step below works within the halves). The same arithmetic as the SSE2 loops; returns where it stopped.
@@ -187,6 +190,7 @@ int paintBlocksAvx2(int x, int xb, uint8_t* __restrict out, uint8_t* __restrict 
   return std::min(x, xb + 1);
 }
 
+#pragma GCC diagnostic pop
 #pragma GCC pop_options
 
 bool hasAvx2() {
