@@ -3,12 +3,14 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/app/options.h"
+#include "platform/paint/paint_controller.h"
 #include "platform/paint/paint_surface.h"
 #include "platform/render/display.h"
 
@@ -50,8 +52,9 @@ PaintSettings setUp(int c, PaintSurface& surface) {
 }
 
 // One tap of the largest brush (a whole stroke of one stamp) in the middle of the nail: its disc covers
-// the nail's full width, about 51,000 pixels. The pixel loops are branch-free, so a tap costs the same
-// on the blank nail as on the taps before it.
+// the nail's full width, about 51,000 pixels. Each tap lands on the ones before it; over a transparent
+// nail that is an opaque middle, a partly transparent ring (the slowest mix) and transparent corners,
+// which costs more than the first tap on the blank nail.
 void BM_StampLargestBrush(benchmark::State& state) {
   int c = int(state.range(0));
   PaintSurface surface;
@@ -171,5 +174,68 @@ void BM_EncodePaintedNail(benchmark::State& state) {
   state.SetLabel(std::to_string(bytes) + " bytes");
 }
 BENCHMARK(BM_EncodePaintedNail)->Unit(benchmark::kMillisecond);
+
+// One frame of painting by finger on a 1280 × 720 screen: the finger has moved since the last frame, the
+// controller stamps along the way, and the frame's changes go up to the GL texture. The nail is shown
+// at its own pixel size in the middle of the screen; the finger goes up and down it at the controller's
+// starting brush (diameter half the nail's width, soft edge), one stamp spacing a frame, so that every
+// frame paints one stamp. Arg 1 paints a transparent nail.
+void BM_PaintingFrame(benchmark::State& state) {
+  if (!gl()) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  const bool transparent = state.range(0) == 1;
+  auto nail = Texture::create(kNailW, kNailH);
+  nail->fill(transparent ? Color32{0, 0, 0, 0} : Color32{240, 220, 215, 255});
+  PaintSurface surface;
+  surface.bind(*nail);
+  surface.result()->glTexture();
+  const Vec2 origin{(1280 - kNailW) / 2.f, (720 - kNailH) / 2.f};
+  surface.hitTest = [origin](Vec2 p) -> std::optional<Vec2> {
+    Vec2 d = p - origin;
+    if (d.x < 0 || d.y < 0 || d.x > kNailW || d.y > kNailH) return std::nullopt;
+    return Vec2{d.x / kNailW, 1 - d.y / kNailH};
+  };
+  PaintController controller;
+  controller.registerSurface(&surface);
+  const float spacing = std::max(1.f, controller.brushSize() * kNailW * 0.5f * PaintSurface::kStampSpacing);
+  const float top = origin.y + 0.15f * kNailH, bottom = origin.y + 0.85f * kNailH, x = origin.x + 0.5f * kNailW;
+  float y = top, step = spacing;
+  controller.handleTouches({{1, TouchPhase::began, {x, y}, {}}});
+  surface.apply();
+  for (auto _ : state) {
+    y += step;
+    if (y > bottom || y < top) {
+      step = -step;
+      y += 2 * step;
+    }
+    controller.handleTouches({{1, TouchPhase::moved, {x, y}, {0, step}}});
+    surface.apply();
+  }
+  state.SetLabel(transparent ? "transparent nail" : "opaque nail");
+}
+BENCHMARK(BM_PaintingFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Saving a painted nail as a PNG file: encoding, then the atomic write with fsync to a temporary file.
+void BM_SavePaintedNail(benchmark::State& state) {
+  auto dir = std::filesystem::temp_directory_path() / ("ns_bench_paint_save_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "nail.png").string();
+  auto nail = Texture::create(kNailW, kNailH);
+  nail->fill({240, 220, 215, 255});
+  PaintSurface surface;
+  surface.bind(*nail);
+  paintNail(surface);
+  for (auto _ : state) {
+    if (!surface.result()->savePng(path)) {
+      state.SkipWithError("PNG save failed");
+      break;
+    }
+  }
+  state.SetLabel(std::to_string(std::filesystem::file_size(path)) + " bytes");
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SavePaintedNail)->Unit(benchmark::kMillisecond);
 
 }  // namespace

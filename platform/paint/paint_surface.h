@@ -134,7 +134,7 @@ class PaintSurface {
   SpriteRenderer* renderer_ = nullptr;
   std::shared_ptr<Texture> result_;
   int w_ = 0, h_ = 0;
-  bool opaque_ = true;             // every bound pixel is opaque
+  bool opaque_ = true;             // every bound pixel is opaque; if not, stamps keep result_'s premultiplied copy
   std::vector<uint8_t> pristine_;  // the bound pixels
   std::vector<uint8_t> before_;    // a pixel's colour before this stroke, kept on first touch
   std::vector<uint8_t> coverage_;  // strongest coat per pixel in this stroke, 0 = untouched

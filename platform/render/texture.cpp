@@ -12,6 +12,10 @@
 
 namespace eng {
 
+namespace {
+void premultiplyPixels(const uint8_t* in, uint8_t* out, int pixels);
+}  // namespace
+
 Color32 Color32::from(Color c) {
   auto b = [](float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
@@ -46,6 +50,7 @@ void Texture::setPixel(int x, int y, Color32 c) {
   p[2] = c.b;
   p[3] = c.a;
   if (c.a != 255) opaque_ = false;
+  if (!premultiplied_.empty()) premultiplyPixels(p, &premultiplied_[(size_t(y) * w_ + x) * 4], 1);
   markDirty({x, y, 1, 1});
 }
 
@@ -57,7 +62,17 @@ void Texture::fill(Color32 c) {
     pixels_[i + 3] = c.a;
   }
   opaque_ = c.a == 255;
+  if (!premultiplied_.empty()) keepPremultiplied(true);
   markDirty({0, 0, w_, h_});
+}
+
+void Texture::keepPremultiplied(bool keep) {
+  if (!keep) {
+    premultiplied_ = {};
+    return;
+  }
+  premultiplied_.resize(pixels_.size());
+  premultiplyPixels(pixels_.data(), premultiplied_.data(), w_ * h_);
 }
 
 void Texture::detectOpaque() {
@@ -147,7 +162,7 @@ void premultiplyScalar(const uint8_t* in, uint8_t* out, int pixels) {
   }
 }
 
-void premultiplyRow(const uint8_t* in, uint8_t* out, int pixels) {
+void premultiplyPixels(const uint8_t* in, uint8_t* out, int pixels) {
   int x = 0;
 #ifdef __SSE2__
   // Four pixels at a time in 16-bit lanes; the alpha lane is multiplied by 255, which keeps it.
@@ -170,26 +185,28 @@ void premultiplyRow(const uint8_t* in, uint8_t* out, int pixels) {
 
 }  // namespace
 
-// Uploads one rectangle of the bound texture, premultiplied. Opaque rows that span the texture go up as
-// they are; otherwise ES 2, which has no unpack row length, needs the rows gathered into a scratch buffer
-// that lives as long as the process (no per-upload allocation once it has grown).
+// Uploads one rectangle of the bound texture, premultiplied. Rows that are premultiplied already (opaque
+// ones, or the kept premultiplied copy) and span the texture go up as they are; otherwise ES 2, which has
+// no unpack row length, needs the rows gathered into a scratch buffer that lives as long as the process
+// (no per-upload allocation once it has grown).
 void Texture::upload(const IntRect& r) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   const size_t rowBytes = size_t(w_) * 4;
-  if (opaque_ && r.x == 0 && r.w == w_) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, r.y, r.w, r.h, GL_RGBA, GL_UNSIGNED_BYTE, &pixels_[r.y * rowBytes]);
+  const uint8_t* ready = opaque_ ? pixels_.data() : premultiplied();
+  if (ready && r.x == 0 && r.w == w_) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, r.y, r.w, r.h, GL_RGBA, GL_UNSIGNED_BYTE, ready + r.y * rowBytes);
     return;
   }
   static std::vector<uint8_t> scratch;
   const size_t outRow = size_t(r.w) * 4, n = outRow * r.h;
   if (scratch.size() < n) scratch.resize(n);
   for (int y = 0; y < r.h; ++y) {
-    const uint8_t* in = &pixels_[size_t(r.y + y) * rowBytes + size_t(r.x) * 4];
+    const size_t at = size_t(r.y + y) * rowBytes + size_t(r.x) * 4;
     uint8_t* out = scratch.data() + size_t(y) * outRow;
-    if (opaque_)
-      std::memcpy(out, in, outRow);
+    if (ready)
+      std::memcpy(out, ready + at, outRow);
     else
-      premultiplyRow(in, out, r.w);
+      premultiplyPixels(&pixels_[at], out, r.w);
   }
   glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.w, r.h, GL_RGBA, GL_UNSIGNED_BYTE, scratch.data());
 }

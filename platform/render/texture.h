@@ -62,6 +62,14 @@ class Texture {
   // Sets the mark when every pixel is opaque (a scan; for pictures once they are made).
   void detectOpaque();
 
+  // A premultiplied copy of the pixels kept beside them, for a writer that makes both in one go (the
+  // painter): uploads then send it as it is. setPixel and fill keep it in step; whoever writes pixels
+  // through data() writes them premultiplied through premultiplied() too. keepPremultiplied(true) makes
+  // it anew from the pixels (also when already kept). Null while not kept; copy() keeps none.
+  void keepPremultiplied(bool keep);
+  uint8_t* premultiplied() { return premultiplied_.empty() ? nullptr : premultiplied_.data(); }
+  const uint8_t* premultiplied() const { return premultiplied_.empty() ? nullptr : premultiplied_.data(); }
+
   // Linear filtering by default; point sampling for pixel-exact tests.
   void setSmooth(bool smooth) { smooth_ = smooth; }
 
@@ -79,6 +87,7 @@ class Texture {
   void upload(const IntRect& r);
   int w_, h_;
   std::vector<uint8_t> pixels_;
+  std::vector<uint8_t> premultiplied_;  // empty unless kept
   IntRect dirty_;
   unsigned gl_ = 0;
   bool glSized_ = false;

@@ -1,8 +1,10 @@
-// PNG encoding and PNG/JPEG decoding of textures through SDL_image.
+// PNG encoding with zlib, and PNG/JPEG decoding of textures through SDL_image.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/io/files.h"
 #include "platform/render/texture.h"
@@ -18,37 +20,16 @@ void initImage() {
   if ((IMG_Init(want) & want) != want) SDL_Log("picture codecs: %s", IMG_GetError());
 }
 
-// SDL has no growable memory stream; PNG output goes into a string through this one.
-struct StringSink {
-  static SDL_RWops* open(std::string* out) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = out;
-    rw->size = [](SDL_RWops* c) -> Sint64 { return Sint64(str(c).size()); };
-    rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
-      // Only position queries are needed by the encoders; the stream is append-only.
-      if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return Sint64(str(c).size());
-      return SDL_SetError("append-only stream");
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t num) -> size_t {
-      str(c).append(static_cast<const char*>(p), size * num);
-      return num;
-    };
-    rw->close = [](SDL_RWops* c) -> int {
-      SDL_FreeRW(c);
-      return 0;
-    };
-    return rw;
-  }
-  static std::string& str(SDL_RWops* c) { return *static_cast<std::string*>(c->hidden.unknown.data1); }
-};
-
 enum class Kind { png, jpeg };
 
 uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 uint16_t be16(const uint8_t* p) { return uint16_t(p[0] << 8 | p[1]); }
+void putBe32(uint8_t* p, uint32_t v) {
+  p[0] = uint8_t(v >> 24);
+  p[1] = uint8_t(v >> 16);
+  p[2] = uint8_t(v >> 8);
+  p[3] = uint8_t(v);
+}
 
 // Reads the picture size from the header, so oversized pictures are refused before any decoding.
 bool headerSize(std::string_view b, Kind kind, int& w, int& h) {
@@ -93,18 +74,64 @@ bool headerSize(std::string_view b, Kind kind, int& w, int& h) {
 }  // namespace
 
 std::optional<std::string> Texture::encodePng() const {
-  initImage();
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return std::nullopt;
-  // PNG rows run top to bottom; ours bottom to top.
-  for (int y = 0; y < h_; ++y)
-    std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(h_ - 1 - y) * s->pitch, &pixels_[size_t(y) * w_ * 4],
-                size_t(w_) * 4);
-  std::string out;
-  SDL_RWops* rw = StringSink::open(&out);
-  int rc = rw ? IMG_SavePNG_RW(s, rw, 1) : -1;
-  SDL_FreeSurface(s);
-  if (rc != 0 || out.empty()) return std::nullopt;
+  // Rows top first (ours run bottom to top), each after its filter type. Every row is stored as its
+  // difference from the row above ("up"; the first from nothing): painted pictures are mostly areas of
+  // one colour and vertical gradients, which that turns into runs of zeros, and it costs one subtraction
+  // a byte. With that, zlib's fastest levels come within a few tenths of the size of its default one
+  // and of choosing a filter per row, at a fraction of the time.
+  constexpr int kLevel = 2;
+  const size_t rowBytes = size_t(w_) * 4, line = rowBytes + 1;
+  std::vector<uint8_t> raw(line * size_t(h_));
+  for (int y = 0; y < h_; ++y) {
+    const uint8_t* row = &pixels_[size_t(h_ - 1 - y) * rowBytes];
+    uint8_t* out = &raw[size_t(y) * line];
+    if (y == 0) {
+      out[0] = 0;  // none
+      std::memcpy(out + 1, row, rowBytes);
+      continue;
+    }
+    const uint8_t* above = row + rowBytes;
+    out[0] = 2;  // up
+    for (size_t i = 0; i < rowBytes; ++i) out[1 + i] = uint8_t(row[i] - above[i]);
+  }
+
+  z_stream z{};
+  if (deflateInit(&z, kLevel) != Z_OK) return std::nullopt;
+  std::string idat(deflateBound(&z, uLong(raw.size())), '\0');
+  z.next_in = raw.data();
+  z.avail_in = uInt(raw.size());
+  z.next_out = reinterpret_cast<Bytef*>(idat.data());
+  z.avail_out = uInt(idat.size());
+  const int rc = deflate(&z, Z_FINISH);
+  idat.resize(z.total_out);
+  deflateEnd(&z);
+  if (rc != Z_STREAM_END) return std::nullopt;
+
+  std::string out("\x89PNG\r\n\x1a\n", 8);
+  auto chunk = [&out](const char* type, std::string_view data) {
+    uint8_t head[8];
+    putBe32(head, uint32_t(data.size()));
+    std::memcpy(head + 4, type, 4);
+    out.append(reinterpret_cast<const char*>(head), 8);
+    out.append(data);
+    uLong crc = crc32(0, head + 4, 4);
+    // (A null buffer would restart the CRC.)
+    if (!data.empty()) crc = crc32(crc, reinterpret_cast<const Bytef*>(data.data()), uInt(data.size()));
+    uint8_t tail[4];
+    putBe32(tail, uint32_t(crc));
+    out.append(reinterpret_cast<const char*>(tail), 4);
+  };
+  uint8_t ihdr[13];
+  putBe32(ihdr, uint32_t(w_));
+  putBe32(ihdr + 4, uint32_t(h_));
+  ihdr[8] = 8;   // bits per channel
+  ihdr[9] = 6;   // RGBA
+  ihdr[10] = 0;  // deflate
+  ihdr[11] = 0;  // filtering by a filter type per row
+  ihdr[12] = 0;  // not interlaced
+  chunk("IHDR", {reinterpret_cast<const char*>(ihdr), sizeof ihdr});
+  chunk("IDAT", idat);
+  chunk("IEND", {});
   return out;
 }
 

@@ -185,6 +185,96 @@ TEST_F(Surface, StampMatchesTheBrushFormulaAtEverySizeHardnessAndOffset) {
   }
 }
 
+TEST_F(Surface, SoftStampOverPartlyTransparentPixelsMatchesTheFormula) {
+  // A base whose columns run from transparent to opaque, with whole stretches of each, under soft stamps
+  // of opaque and half-transparent paint: every pixel is "over" with its coat from the brush formula.
+  auto alphaAt = [](int x) { return x < 16 ? 0 : x >= 48 ? 255 : (x - 16) * 8; };
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) src->setPixel(x, y, {uint8_t(x * 4), uint8_t(200 - y * 3), 90, uint8_t(alphaAt(x))});
+  struct Case {
+    Color32 paint;
+    float hardness;
+  } cases[] = {{{250, 30, 60, 255}, 0.5f}, {{20, 220, 120, 128}, 0.3f}, {{0, 0, 0, 255}, 1}};
+  const double radius = 0.9 * W / 2;
+  for (const Case& c : cases) {
+    surface.bind(*src);
+    PaintSettings s = hard(c.paint.toColor(), 0.9f);
+    s.hardness = c.hardness;
+    surface.paintAt(uvAt(32.3f, 24.6f), s);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        double dx = x + 0.5 - 32.3, dy = y + 0.5 - 24.6, d2 = dx * dx + dy * dy;
+        if (std::abs(d2 - radius * radius) < 1e-3 * radius * radius) continue;
+        double coat = std::lround(referenceCoat(d2, radius, c.hardness, c.paint.a / 255.0));
+        Color32 want = coat > 0 ? over(src->getPixel(x, y), {c.paint.r, c.paint.g, c.paint.b, 255}, float(coat / 255))
+                                : src->getPixel(x, y);
+        Color32 got = px(surface, x, y);
+        if (want.a == 0) {
+          ASSERT_EQ(got.a, 0) << x << "," << y;  // no colour to compare
+          continue;
+        }
+        expectNear(got, want, 2, "paint " + std::to_string(c.paint.a) + " pixel " + std::to_string(x) + "," +
+                                       std::to_string(y));
+        if (std::abs(got.r - want.r) > 2) return;  // one report per fault is enough
+      }
+  }
+}
+
+TEST_F(Surface, PremultipliedCopyFollowsThePaintOfASurfaceThatIsNotOpaque) {
+  // What uploads send: after every kind of stamp, the kept copy is the pixels premultiplied.
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      src->setPixel(x, y, {uint8_t(x * 4), 90, uint8_t(y * 5), uint8_t(x < 20 ? 0 : x > 40 ? 255 : x * 6)});
+  surface.bind(*src);
+  auto check = [&](const char* after) {
+    const uint8_t* pm = surface.result()->premultiplied();
+    ASSERT_NE(pm, nullptr) << after;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        Color32 c = px(surface, x, y);
+        const uint8_t* p = pm + (size_t(y) * W + x) * 4;
+        auto pre = [&](int v) { return int(std::lround(v * c.a / 255.0)); };
+        ASSERT_LE(std::abs(p[0] - pre(c.r)), 1) << after << " at " << x << "," << y;
+        ASSERT_LE(std::abs(p[1] - pre(c.g)), 1) << after << " at " << x << "," << y;
+        ASSERT_LE(std::abs(p[2] - pre(c.b)), 1) << after << " at " << x << "," << y;
+        ASSERT_EQ(p[3], c.a) << after << " at " << x << "," << y;
+      }
+  };
+  check("bind");
+  PaintSettings s = hard({0.9f, 0.2f, 0.1f, 1}, 0.6f);
+  s.hardness = 0.4f;
+  surface.beginStroke(uvAt(5, 5), s);
+  surface.strokeTo(uvAt(60, 40));
+  surface.endStroke();
+  check("an opaque stroke");
+  s.color = {0.1f, 0.3f, 1, 0.4f};
+  surface.paintAt(uvAt(30.5f, 20.5f), s);
+  check("a half-transparent stamp");
+  auto pattern = Texture::create(3, 2);
+  for (int x = 0; x < 3; ++x) pattern->setPixel(x, 0, {uint8_t(80 * x), 200, 40, uint8_t(x == 1 ? 0 : 200)});
+  s.pattern = {pattern, true, PatternFit::tile};
+  surface.paintAt(uvAt(20, 30), s);
+  check("a pattern stamp");
+  auto mask = Texture::create(2, 2);
+  mask->setPixel(0, 0, {0, 0, 0, 255});
+  mask->setPixel(1, 1, {0, 0, 0, 100});
+  surface.setMask(mask);
+  s.pattern = {};
+  surface.paintAt({0.5f, 0.5f}, s);
+  check("a masked stamp");
+  surface.setMask(nullptr);
+  PaintSettings erase = hard({0, 0, 0, 1}, 0.7f);
+  erase.tool = PaintTool::eraser;
+  erase.hardness = 0.2f;
+  surface.paintAt(uvAt(40, 20), erase);
+  check("the eraser");
+  surface.clear();
+  check("clear");
+  surface.result()->setPixel(3, 4, {10, 20, 30, 40});
+  surface.result()->fill({200, 100, 50, 128});
+  check("fill");
+}
+
 TEST_F(Surface, StrokeCoatsEachPixelOnceAndANewStrokeAddsACoat) {
   Color half{1, 0, 0, 0.5f};
   Color32 oneCoat = over(kBlank, {255, 0, 0, 255}, 128 / 255.f);

@@ -1,6 +1,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/render/texture.h"
 
@@ -59,6 +64,51 @@ TEST(TextureCodecTest, PngRoundTripKeepsEveryPixelAndTheOrientation) {
   EXPECT_EQ(lastRow[4 * 3 + 0], t->getPixel(3, 0).r);
   EXPECT_EQ(lastRow[4 * 3 + 3], t->getPixel(3, 0).a);
   SDL_FreeSurface(s);
+}
+
+TEST(TextureCodecTest, PngOfAPaintedPictureIsWellFormedAndDecodesToItsPixels) {
+  // Nail-sized, with flat areas, gradients, noise and transparent parts, so that deflate works over many
+  // blocks and every row's filter sees its row above.
+  constexpr int w = 256, h = 384;
+  auto t = Texture::create(w, h);
+  uint32_t seed = 12345;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      Color32 c = y < 100   ? Color32{240, 220, 215, 255}
+                  : y < 200 ? Color32{uint8_t(x), uint8_t(y), uint8_t(x + y), uint8_t(255 - x / 2)}
+                  : y < 300 ? Color32{uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(seed >> 8), uint8_t(seed)}
+                            : Color32{0, 0, 0, 0};
+      t->setPixel(x, y, c);
+    }
+  auto png = t->encodePng();
+  ASSERT_TRUE(png);
+  // Signature, then chunks whose CRCs hold (some decoders do not check them all): IHDR first, IEND last.
+  ASSERT_EQ(png->substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  std::vector<std::string> types;
+  size_t i = 8;
+  auto be32 = [&](size_t at) {
+    auto* p = reinterpret_cast<const uint8_t*>(png->data() + at);
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+  };
+  while (i + 12 <= png->size()) {
+    const uint32_t n = be32(i);
+    ASSERT_LE(i + 12 + n, png->size());
+    types.push_back(png->substr(i + 4, 4));
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(png->data() + i + 4), uInt(4 + n));
+    EXPECT_EQ(be32(i + 8 + n), uint32_t(crc)) << types.back();
+    i += 12 + n;
+  }
+  EXPECT_EQ(i, png->size());
+  ASSERT_GE(types.size(), 3u);
+  EXPECT_EQ(types.front(), "IHDR");
+  EXPECT_EQ(types.back(), "IEND");
+  std::string err;
+  auto back = Texture::decode(*png, {}, &err);
+  ASSERT_TRUE(back) << err;
+  ASSERT_EQ(back->width(), w);
+  ASSERT_EQ(back->height(), h);
+  ASSERT_EQ(0, std::memcmp(back->data(), t->data(), size_t(w) * h * 4));
 }
 
 TEST(TextureCodecTest, SavePngWritesADecodableFile) {
