@@ -117,6 +117,7 @@ C_MG_Albom* buildAlbomLevel(World& w, Object* levels) {
   auto* level = root->add<C_MG_Albom>();
   for (int i = 0; i < 4; ++i) level->ms_frame.push_back(assets().sprite("game/album/frame_" + std::to_string(i)));
 
+  picture(w, root, "Wall", "wall", {0, 0, 15});
   Object* panel = node(w, root, "Panel", {0, kStripY, 0.5f});
   SpriteRenderer* pr = picture(w, panel, "Picture", "panel");
   pr->drawMode = DrawMode::sliced;

@@ -127,11 +127,11 @@ def thumb_shadow():
     return svg(w, h, '<rect x="2" y="4" width="%s" height="%s" rx="9" fill="%s" fill-opacity="0.3"/>\n' % (f(w - 4), f(h - 6), SHADOW))
 
 def album_panel():
-    """The thumbnails' strip, nine-sliced: a peach ribbon with stitching."""
-    defs = vgrad('g', '#FFF7EC', '#FFE3C4')
+    """The thumbnails' strip, nine-sliced: a lilac ribbon with stitching."""
+    defs = vgrad('g', '#FFFFFF', '#EEDDF8')
     s = '<rect x="3" y="8" width="94" height="88" rx="24" fill="%s" fill-opacity="0.18"/>\n' % SHADOW
-    s += '<rect x="3" y="3" width="94" height="88" rx="24" fill="url(#g)" stroke="%s" stroke-width="4"/>\n' % dark('#FFD3A8')
-    s += '<rect x="11" y="11" width="78" height="72" rx="17" fill="none" stroke="%s" stroke-width="3" stroke-dasharray="7 6"/>\n' % '#F5A96B'
+    s += '<rect x="3" y="3" width="94" height="88" rx="24" fill="url(#g)" stroke="%s" stroke-width="4"/>\n' % dark('#D9B8EE', 0.8)
+    s += '<rect x="11" y="11" width="78" height="72" rx="17" fill="none" stroke="%s" stroke-width="3" stroke-dasharray="7 6"/>\n' % '#C9A0EC'
     s += '<rect x="14" y="8" width="72" height="7" rx="3.5" fill="#FFFFFF" fill-opacity="0.6"/>\n'
     return svg(100, 100, s, defs)
 
@@ -210,6 +210,19 @@ def photo_table():
     s += '<ellipse cx="38" cy="21" rx="15" ry="3.5" fill="#FFFFFF" fill-opacity="0.6"/>\n'
     return svg(100, 100, s, defs)
 
+def album_wall():
+    """The album's own calm backdrop, wide enough for 21:9: lilac to pink with soft dots and hearts."""
+    W, H = 600, 240
+    defs = vgrad('g', '#F3E4FA', '#FDE7F0')
+    s = '<rect x="0" y="0" width="%d" height="%d" fill="url(#g)"/>\n' % (W, H)
+    for j, y in enumerate(range(12, H, 24)):
+        for i, x in enumerate(range(12 + (12 if j % 2 else 0), W, 24)):
+            if (i + j) % 5 == 0:
+                s += heart(x, y, 3.2, '#FFFFFF', '#EBD3F3', 0.8).replace('fill="#FFFFFF"', 'fill="#FFFFFF" fill-opacity="0.7"')
+            else:
+                s += '<circle cx="%d" cy="%d" r="1.8" fill="#FFFFFF" fill-opacity="0.75"/>\n' % (x, y)
+    return svg(W, H, s, defs)
+
 # ---------------------------------------------------------------- write
 for _i, (_c, _deco) in enumerate(FRAMES):
     put(AL, 'frame_%d' % _i, frame(_c, _deco), (FR_W, FR_H))
@@ -226,4 +239,5 @@ with open(os.path.join(ROOT, AL, 'hold_mask.png'), 'wb') as _fh:
 manifests[AL]['hold_mask'] = {'file': 'hold_mask.png', 'ppu': round(128 / 0.38, 4), 'pivot': [0.5, 0.5]}
 put(AL, 'flash', svg(8, 8, '<rect x="0" y="0" width="8" height="8" fill="#FFFFFF"/>\n'), (1, 1), ppu=8)
 put(AL, 'dim', svg(8, 8, '<rect x="0" y="0" width="8" height="8" fill="#4A3158"/>\n'), (1, 1), ppu=8)
+put(AL, 'wall', album_wall(), (6, 2.4))
 put(AL, 'photo_table', photo_table(), (0.42, 0.42), (0.5, 0.75))
