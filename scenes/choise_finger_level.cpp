@@ -310,7 +310,8 @@ void dressChoiseFingerLevel(World& w, C_MG_ChoiseFinger* level, const HandModel&
   cam->setActive(false);
   level->c_photoButton.push_back(camButton);
   // The camera stands on it while the mat tab is open.
-  SpriteRenderer* photoTable = parts::picture(w, right, "PhotoTable", "game/album/photo_table", {0.03f, -0.61f, kListZ + 0.05f});
+  SpriteRenderer* photoTable =
+      parts::picture(w, right, "PhotoTable", "game/album/photo_table", {0.03f, -0.61f, kListZ + 0.05f});
   photoTable->object().transform().setLocalScale({0.82f, 0.82f, 1});
 
   handDecor(w, hand);

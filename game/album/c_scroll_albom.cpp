@@ -25,7 +25,8 @@ void C_ScrollAlbom::f_Activ(bool _activ) {
 }
 
 void C_ScrollAlbom::f_Reset() {
-  eng::Object* content = c_scrollMuve ? (c_scrollMuve->mt_trans ? c_scrollMuve->mt_trans : &c_scrollMuve->object()) : nullptr;
+  eng::Object* content = nullptr;
+  if (c_scrollMuve) content = c_scrollMuve->mt_trans ? c_scrollMuve->mt_trans : &c_scrollMuve->object();
   if (!content) {
     C_Scroll::f_Reset();
     return;

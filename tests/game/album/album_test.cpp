@@ -144,7 +144,8 @@ TEST_F(AlbumTest, TheFrameButtonCyclesEveryDesignWrapsAndTheChoiceSurvivesAResta
     EXPECT_EQ(albom->m_choiseFrame, want);
     EXPECT_EQ(eng::settings().getInt("FrameIndex"), want);
     EXPECT_EQ(albom->ms_frameWork->sprite, albom->ms_frame[size_t(want)]);
-    for (C_ScrollButtomFrameAlbom* t : albom->c_scrollButton) EXPECT_EQ(t->ms_frame->sprite, albom->ms_frame[size_t(want)]);
+    for (C_ScrollButtomFrameAlbom* t : albom->c_scrollButton)
+      EXPECT_EQ(t->ms_frame->sprite, albom->ms_frame[size_t(want)]);
   }
   start();
   EXPECT_EQ(albom->m_choiseFrame, 1);
