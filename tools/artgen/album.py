@@ -127,12 +127,12 @@ def thumb_shadow():
     return svg(w, h, '<rect x="2" y="4" width="%s" height="%s" rx="9" fill="%s" fill-opacity="0.3"/>\n' % (f(w - 4), f(h - 6), SHADOW))
 
 def album_panel():
-    """The thumbnails' strip, nine-sliced: a lilac ribbon with stitching."""
+    """The thumbnails' strip, nine-sliced: a lilac ribbon with a thin inner line."""
     defs = vgrad('g', '#FFFFFF', '#EEDDF8')
     s = '<rect x="3" y="8" width="94" height="88" rx="24" fill="%s" fill-opacity="0.18"/>\n' % SHADOW
     s += '<rect x="3" y="3" width="94" height="88" rx="24" fill="url(#g)" stroke="%s" stroke-width="4"/>\n' % dark('#D9B8EE', 0.8)
-    s += '<rect x="11" y="11" width="78" height="72" rx="17" fill="none" stroke="%s" stroke-width="3" stroke-dasharray="7 6"/>\n' % '#C9A0EC'
-    s += '<rect x="14" y="8" width="72" height="7" rx="3.5" fill="#FFFFFF" fill-opacity="0.6"/>\n'
+    # Solid lines only: the panel is stretched far along its edges.
+    s += '<rect x="11" y="11" width="78" height="72" rx="17" fill="none" stroke="%s" stroke-width="3"/>\n' % '#E3CCF5'
     return svg(100, 100, s, defs)
 
 def g_frame(d, base):
