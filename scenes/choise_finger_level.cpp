@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/album/c_photo.h"
+#include "game/album/c_photo_button.h"
 #include "game/flow/c_ui.h"
 #include "game/hand/c_character_controller.h"
 #include "game/hand/c_hand.h"
@@ -302,12 +304,24 @@ void dressChoiseFingerLevel(World& w, C_MG_ChoiseFinger* level, const HandModel&
   level->c_button[1] = tab(w, right, level, E_GroupPanel::braslet, "tab_braslet", 0.12f);
   level->c_button[2] = tab(w, right, level, E_GroupPanel::photoHand, "tab_mat", -0.18f);
   Object* cam = node(w, right, "Camera", {0.03f, -0.5f, kListZ});
-  auto* camButton = cam->add<A_ActivObj>();
+  auto* camButton = cam->add<C_PhotoButton>();
+  camButton->mc_collider = area(cam, {0.27f, 0.27f});
   picture(w, cam, "Picture", "camera");
   cam->setActive(false);
   level->c_photoButton.push_back(camButton);
+  // The camera stands on it while the mat tab is open.
+  SpriteRenderer* photoTable =
+      parts::picture(w, right, "PhotoTable", "game/album/photo_table", {0.03f, -0.61f, kListZ + 0.05f});
+  photoTable->object().transform().setLocalScale({0.82f, 0.82f, 1});
 
   handDecor(w, hand);
+}
+
+void connectChoiseFingerPhoto(C_MG_ChoiseFinger* level, const HandModel& hand, C_Photo* photo) {
+  if (!photo) return;
+  photo->mt_hand = hand.hand ? hand.hand->mt_trans : nullptr;
+  photo->c_scrollHand = level->c_scroll[2];
+  photo->mg_tableHand = level->object().findChild("Right/PhotoTable");
 }
 
 }  // namespace scenes

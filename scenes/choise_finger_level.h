@@ -9,6 +9,7 @@ class World;
 
 namespace salon {
 class C_MG_ChoiseFinger;
+class C_Photo;
 }
 
 namespace scenes {
@@ -16,5 +17,7 @@ namespace scenes {
 struct HandModel;
 
 void dressChoiseFingerLevel(eng::World& w, salon::C_MG_ChoiseFinger* level, const HandModel& hand);
+// What the photo poses and restores on this level: the hand, the mat list and the photo table.
+void connectChoiseFingerPhoto(salon::C_MG_ChoiseFinger* level, const HandModel& hand, salon::C_Photo* photo);
 
 }  // namespace scenes

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "game/album/c_mg_albom.h"
+#include "game/album/c_photo.h"
 #include "game/flow/c_button.h"
 #include "game/flow/c_fader.h"
 #include "game/flow/c_game_manenger.h"
@@ -28,6 +30,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "scenes/album_level.h"
 #include "scenes/choise_finger_level.h"
 #include "scenes/clear_hand_level.h"
 #include "scenes/gift_windows.h"
@@ -199,13 +202,17 @@ void buildGame(World& w) {
   manager->a_levels[2] = choiseFinger;
   manager->a_levels[3] = addLevel<C_MG_Finger>(w, levels, "workFinger", "Style the nail", -1,
                                                 {E_Button::backHand}, nullptr, E_Levels::choiseFinger, {});
-  manager->a_levels[4] = addLevel<C_MG_Albom>(w, levels, "albom", "Album", -1, {E_Button::backStart}, nullptr,
-                                               E_Levels::start, {});
+  C_MG_Albom* albom = buildAlbomLevel(w, levels);
+  manager->a_levels[4] = albom;
   manager->c_ui = ui;
   HandModel handModel = buildHandModel(w, game);
   manager->c_characterController = handModel.model;
   connectHand(clearHand, choiseFinger, handModel.hand);
   dressChoiseFingerLevel(w, choiseFinger, handModel);
+  C_Photo* photo = buildPhoto(w, game, ui, albom);
+  connectChoiseFingerPhoto(choiseFinger, handModel, photo);
+  manager->c_photo = photo;
+  manager->initPhoto = [photo] { photo->f_Init(); };
   buildGifts(w, game, manager, &start->object(), giftButton);
 
   // Fader cover: in front of everything the game camera shows.

@@ -15,6 +15,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/io/files.h"
+#include "platform/io/settings.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
@@ -47,6 +48,25 @@ Object* findShownBelow(Object* o, const std::vector<std::string>& parts, size_t 
   return nullptr;
 }
 
+int countShownBelow(Object* o, const std::vector<std::string>& parts, size_t i) {
+  if (i == parts.size()) return o->activeInHierarchy() ? 1 : 0;
+  int n = 0;
+  for (Transform* t : o->transform().children())
+    if (parts[i] == "*" || t->object().name() == parts[i]) n += countShownBelow(&t->object(), parts, i + 1);
+  return n;
+}
+
+std::vector<std::string> splitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  for (size_t a = 0; a <= path.size();) {
+    size_t b = path.find('/', a);
+    if (b == std::string::npos) b = path.size();
+    parts.push_back(path.substr(a, b - a));
+    a = b + 1;
+  }
+  return parts;
+}
+
 // Among siblings of the same name (the start level's clients) the path names the one shown; a "*"
 // in the path matches any one name (a ring on whichever slot it sits).
 Object* findShown(const std::string& path) {
@@ -56,13 +76,7 @@ Object* findShown(const std::string& path) {
   }
   World* w = World::current();
   if (!w) return nullptr;
-  std::vector<std::string> parts;
-  for (size_t a = 0; a <= path.size();) {
-    size_t b = path.find('/', a);
-    if (b == std::string::npos) b = path.size();
-    parts.push_back(path.substr(a, b - a));
-    a = b + 1;
-  }
+  std::vector<std::string> parts = splitPath(path);
   for (Object* root : w->roots())
     if (!parts.empty() && root->name() == parts[0])
       if (Object* found = findShownBelow(root, parts, 1)) return found;
@@ -169,6 +183,21 @@ bool GameScriptHost::goLevel(const std::string& name) {
       return true;
     }
   return false;
+}
+
+std::optional<int> GameScriptHost::count(const std::string& path) {
+  World* w = World::current();
+  if (!w) return std::nullopt;
+  std::vector<std::string> parts = splitPath(path);
+  int n = 0;
+  for (Object* root : w->roots())
+    if (root->name() == parts[0]) n += countShownBelow(root, parts, 1);
+  return n;
+}
+
+std::optional<int> GameScriptHost::setting(const std::string& key) {
+  if (!settings().has(key)) return std::nullopt;
+  return settings().getInt(key, 0);
 }
 
 bool GameScriptHost::inputUnlocked() {

@@ -20,7 +20,6 @@ class C_MinimalLevel : public A_Level {
 };
 
 class C_MG_Finger : public C_MinimalLevel {};
-class C_MG_Albom : public C_MinimalLevel {};
 
 // A touch target that locks input, pops and runs its action.
 class C_TapAction : public eng::Component, public I_Touch {

@@ -29,6 +29,8 @@ void C_MG_ChoiseFinger::f_Init() {
   C_NailHand::choiseFinger() = [](int _id) {
     if (_get) _get->f_ChoiseFinger(_id);
   };
+  // At full black before every level: the levels that show the hand show it again when they open.
+  if (c_hand) c_hand->f_Init();
   A_Level::f_Init();
 }
 

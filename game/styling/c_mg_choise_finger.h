@@ -27,7 +27,7 @@ class C_MG_ChoiseFinger : public A_Level, public I_ChoiseGroup {
   C_Hand* c_hand = nullptr;
   eng::Object* mt_table = nullptr;
   std::array<C_ButtonPanel*, 3> c_button{};  // rings, braslet, photoHand
-  // Camera buttons; the photo itself is not built yet, so they only hold their place.
+  // Camera buttons (C_PhotoButton), shown while the mat tab is open.
   std::vector<A_ActivObj*> c_photoButton;
   std::array<C_Scroll*, 3> c_scroll{};       // rings, braslet, photoHand
   C_ClearWindow* c_clearWindow = nullptr;

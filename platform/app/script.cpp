@@ -118,6 +118,10 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
       c.kind = op == "dump" ? ScriptCommand::dump : ScriptCommand::screenshot;
       if (w.size() != 2) return bad("expected '" + op + " PATH'");
       c.args = {w[1]};
+    } else if (op == "expect" && w.size() == 4 && (w[1] == "count" || w[1] == "setting")) {
+      c.kind = w[1] == "count" ? ScriptCommand::expectCount : ScriptCommand::expectSetting;
+      if (!toInt(w[3], c.frames, -2147483647, 2147483647)) return bad("expected 'expect " + w[1] + " ... N'");
+      c.args = {w[2]};
     } else if (op == "expect") {
       if (w.size() != 3) return bad("expected 'expect level NAME' or 'expect visible|hidden OBJECT'");
       if (w[1] == "level")
@@ -235,6 +239,16 @@ bool Script::step(ScriptHost& host) {
       case ScriptCommand::expectHidden:
         if (host.visible(c.args[0])) return fail(c, "expected '" + c.args[0] + "' to be hidden");
         break;
+      case ScriptCommand::expectCount:
+      case ScriptCommand::expectSetting: {
+        bool count = c.kind == ScriptCommand::expectCount;
+        std::optional<int> v = count ? host.count(c.args[0]) : host.setting(c.args[0]);
+        if (v != c.frames)
+          return fail(c, std::string("expected ") + (count ? "" : "setting ") + "'" + c.args[0] + "' " +
+                             (count ? "shown " : "= ") + std::to_string(c.frames) +
+                             (count ? " times but found " : " but found ") + (v ? std::to_string(*v) : "none"));
+        break;
+      }
       case ScriptCommand::log:
         logInfo("script:%s", c.args[0].c_str());
         break;

@@ -17,6 +17,8 @@
 //   go level NAME                 asks the game for that level, as a level's own button would
 //   expect level NAME             fails the run unless that level is shown
 //   expect visible OBJECT / expect hidden OBJECT
+//   expect count OBJECT N         exactly N shown objects match the path ("*" matches any one name)
+//   expect setting KEY N          the settings store holds the integer N under KEY
 //   log TEXT
 //   quit
 // ${NAME} in a word is replaced by the environment variable NAME.
@@ -33,10 +35,10 @@ namespace eng {
 struct ScriptCommand {
   enum Kind {
     wait, waitLevel, tap, drag, touch, screenshot, dump, expectLevel, expectVisible, expectHidden, log, quit,
-    press, move, hold, release, goLevel
+    press, move, hold, release, goLevel, expectCount, expectSetting
   } kind;
   std::vector<std::string> args;
-  int frames = 0;
+  int frames = 0;  // also the number an expect count or setting compares with
   TouchPhase phase = TouchPhase::began;
   Vec2 point;  // touch: screen pixel; move: world offset
   int line = 0;
@@ -61,6 +63,9 @@ class ScriptHost {
   virtual bool inputUnlocked() = 0;
   // Asks for a level by name; false when the game has no such level.
   virtual bool goLevel(const std::string&) { return false; }
+  // Shown objects matching a path, and an integer of the settings store; nothing when not known.
+  virtual std::optional<int> count(const std::string&) { return std::nullopt; }
+  virtual std::optional<int> setting(const std::string&) { return std::nullopt; }
 };
 
 class Script {

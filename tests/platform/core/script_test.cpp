@@ -39,6 +39,15 @@ struct FakeHost : ScriptHost {
     return true;
   }
   bool unlocked = true;
+  std::map<std::string, int> counts, settingValues;
+  std::optional<int> count(const std::string& path) override {
+    auto it = counts.find(path);
+    return it == counts.end() ? std::nullopt : std::optional<int>(it->second);
+  }
+  std::optional<int> setting(const std::string& key) override {
+    auto it = settingValues.find(key);
+    return it == settingValues.end() ? std::nullopt : std::optional<int>(it->second);
+  }
 };
 
 void run(Script& s, FakeHost& h, int frames) {
@@ -150,4 +159,33 @@ TEST(Script, GoLevelAsksTheGameAndFailsForALevelItDoesNotHave) {
   EXPECT_EQ(h.shown, "albom");
   ASSERT_TRUE(s->failed());
   EXPECT_NE(s->error().find("script line 3: no level 'attic'"), std::string::npos) << s->error();
+}
+
+TEST(Script, ExpectCountAndSettingCompareWithTheGameAndNameWhatTheyFound) {
+  struct Case {
+    const char* line;
+    const char* error;  // empty: passes
+  };
+  const Case cases[] = {
+      {"expect count Thumbs/* 3", ""},
+      {"expect count Thumbs/* 2", "script line 1: expected 'Thumbs/*' shown 2 times but found 3"},
+      {"expect count Nothing 0", "script line 1: expected 'Nothing' shown 0 times but found none"},
+      {"expect setting FrameIndex 1", ""},
+      {"expect setting FrameIndex 0", "script line 1: expected setting 'FrameIndex' = 0 but found 1"},
+      {"expect setting Missing 0", "script line 1: expected setting 'Missing' = 0 but found none"},
+  };
+  for (const Case& c : cases) {
+    std::string err;
+    auto s = Script::parse(std::string(c.line) + "\n", err);
+    ASSERT_TRUE(s) << c.line << ": " << err;
+    FakeHost h;
+    h.counts["Thumbs/*"] = 3;
+    h.settingValues["FrameIndex"] = 1;
+    run(*s, h, 2);
+    EXPECT_EQ(s->error(), c.error) << c.line;
+  }
+  for (const char* bad : {"expect count a", "expect count a x", "expect setting k 1 2"}) {
+    std::string err;
+    EXPECT_FALSE(Script::parse(std::string(bad) + "\n", err)) << bad;
+  }
 }
