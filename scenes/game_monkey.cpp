@@ -63,6 +63,7 @@ struct MonkeyRun {
   Monkey monkey;
   GameScriptHost host;
   uint64_t gestures = 0;
+  std::string level;
   float lockedFor = 0;
   uint64_t lockedSince = 0;
   bool lockReported = false;
@@ -71,6 +72,10 @@ struct MonkeyRun {
 
   void frame(World& world) {
     watchLock(world);
+    if (std::string shown = host.level(); shown != level) {
+      level = shown;
+      logInfo("monkey: frame %llu: level %s", (unsigned long long)world.time().frame(), level.c_str());
+    }
     if (scriptRunning()) return;
     for (const MonkeyEvent& e : monkey.step(gameView())) Monkey::inject(e);
     if (monkey.gestures() != gestures) {
