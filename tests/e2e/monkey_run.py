@@ -24,6 +24,7 @@ EXPECTED_ERRORS = [
         r"^ServerSession: ",
         r"^--->> TRate: Parse: ",  # the rate result, logged at error level whatever it holds
         r"^Layouts: SetOrientation(Landscape|Portrait): ",  # each layout pass reports its orientation
+        r"^SystemLanguage Set = ",  # the rate dialog's language button
     )
 ]
 SANITIZER = re.compile(r"ERROR: (Address|Leak|Thread|Memory)Sanitizer|runtime error:|SUMMARY: UndefinedBehaviorSanitizer")
