@@ -105,8 +105,7 @@ void Monkey::plan(const MonkeyView& v) {
       int frames = between(0, 20);
       addPath(0, 0, a, nearPoint(v, a, 0.3f * side), frames);
       end = frames + 1;
-      planned_.push_back({end, {MonkeyEvent::blur, 0, {}}});
-      planned_.push_back({++end, {MonkeyEvent::focus, 0, {}}});
+      planned_.push_back({end, {MonkeyEvent::cancel, 0, {}}});
     } else {
       gesture_ = "two fingers";
       int second = between(0, 6);
@@ -131,7 +130,7 @@ void Monkey::plan(const MonkeyView& v) {
 
 bool Monkey::allowed(const MonkeyView& v) const {
   for (const Planned& p : planned_) {
-    if (p.event.kind == MonkeyEvent::blur || p.event.kind == MonkeyEvent::focus) continue;
+    if (p.event.kind == MonkeyEvent::cancel) continue;
     for (const ScreenRect& r : v.forbidden)
       if (r.contains(p.event.position)) return false;
   }
@@ -169,10 +168,8 @@ std::vector<MonkeyEvent> Monkey::step(const MonkeyView& v) {
       case MonkeyEvent::up:
         down_[e.finger] = false;
         break;
-      case MonkeyEvent::blur:
+      case MonkeyEvent::cancel:
         down_[0] = down_[1] = false;
-        break;
-      case MonkeyEvent::focus:
         break;
     }
     out.push_back(e);
@@ -196,11 +193,9 @@ void Monkey::inject(const MonkeyEvent& m) {
       e.tfinger.y = m.position.y / h;
       e.tfinger.pressure = 1;
       break;
-    case MonkeyEvent::blur:
-    case MonkeyEvent::focus:
-      e.type = SDL_WINDOWEVENT;
-      e.window.event = m.kind == MonkeyEvent::blur ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
-      break;
+    case MonkeyEvent::cancel:
+      input().cancelTouches();
+      return;
   }
   input().handleEvent(e);
 }

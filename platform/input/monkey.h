@@ -11,8 +11,8 @@
 // (buttons the monkey must never press). A gesture is planned whole when it starts and drawn again
 // when any of its points falls in a forbidden rectangle; while it plays, a point that has become
 // forbidden since (a button that appeared under it) ends the gesture instead: every finger is lifted
-// where it last was. Cancelled touches are a focus loss, as when a phone call takes the screen, with
-// the focus back in the next frame.
+// where it last was. A cancelled touch is the platform taking the touches away (Input::cancelTouches),
+// which the record file holds whole, unlike a focus loss.
 //
 // Main thread only. The same seed and the same views give the same events; the monkey's generator is
 // its own, so the game's random numbers do not depend on it.
@@ -42,7 +42,7 @@ struct MonkeyView {
 };
 
 struct MonkeyEvent {
-  enum Kind { down, move, up, blur, focus } kind = down;
+  enum Kind { down, move, up, cancel } kind = down;  // cancel: every finger at once
   int finger = 0;  // the monkey's own finger number, 0 or 1
   Vec2 position;   // screen pixels (down, move, up)
   bool operator==(const MonkeyEvent&) const = default;

@@ -38,7 +38,7 @@ TEST(Monkey, PlaysEveryGestureWithWellFormedFingers) {
   Monkey m(3);
   std::set<std::string> gestures;
   bool down[2] = {false, false};
-  int both = 0, blurs = 0, focusBack = 0;
+  int both = 0, cancels = 0;
   for (int frame = 0; frame < 20000; ++frame) {
     std::map<int, int> perFinger;
     for (const MonkeyEvent& e : m.step(v)) {
@@ -53,12 +53,10 @@ TEST(Monkey, PlaysEveryGestureWithWellFormedFingers) {
           EXPECT_TRUE(down[e.finger]);
           if (e.kind == MonkeyEvent::up) down[e.finger] = false;
           break;
-        case MonkeyEvent::blur:
+        case MonkeyEvent::cancel:
+          EXPECT_TRUE(down[0] || down[1]);
           down[0] = down[1] = false;
-          ++blurs;
-          break;
-        case MonkeyEvent::focus:
-          ++focusBack;
+          ++cancels;
           break;
       }
       if (e.kind == MonkeyEvent::down || e.kind == MonkeyEvent::move || e.kind == MonkeyEvent::up) {
@@ -71,8 +69,7 @@ TEST(Monkey, PlaysEveryGestureWithWellFormedFingers) {
   }
   EXPECT_EQ(gestures, (std::set<std::string>{"tap", "drag", "fling", "cancel", "two fingers", "pause"}));
   EXPECT_GT(both, 0);
-  EXPECT_GT(blurs, 0);
-  EXPECT_EQ(blurs, focusBack);
+  EXPECT_GT(cancels, 0);
 }
 
 TEST(Monkey, TouchesComeDownOnTargetsMostlyAndInForbiddenRectanglesNever) {
