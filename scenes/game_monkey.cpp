@@ -85,7 +85,8 @@ struct MonkeyRun {
   }
 
   void watchLock(World& world) {
-    if (host.inputUnlocked()) {
+    // Before the first level there is nothing to unlock.
+    if (host.inputUnlocked() || host.level() == "none") {
       lockedFor = 0;
       lockReported = false;
       return;

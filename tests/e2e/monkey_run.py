@@ -41,6 +41,17 @@ def unexpected_errors(log):
     return out
 
 
+def run_game(cmd, timeout):
+    """The log (stdout and stderr) and exit code of one run; the code is None when it timed out."""
+    try:
+        run = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout, text=True,
+                             errors="replace")
+        return run.stdout, run.returncode
+    except subprocess.TimeoutExpired as e:
+        out = e.stdout or b""
+        return (out.decode(errors="replace") if isinstance(out, bytes) else out), None
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--exe", required=True)
@@ -52,6 +63,8 @@ def main():
     ap.add_argument("--out", required=True)
     ap.add_argument("--replay", help="replay this recording instead of running the monkey")
     ap.add_argument("--timeout", type=int, default=900)
+    ap.add_argument("--check-replay", action="store_true",
+                    help="replay the recording afterwards and compare screenshots taken on the way")
     a = ap.parse_args()
 
     with open(a.levels, encoding="utf-8") as f:
@@ -77,13 +90,15 @@ def main():
         cmd = base + ["--data-dir", data, "--replay", a.replay]
     else:
         cmd = base + ["--data-dir", data, "--monkey", str(a.seed), "--record", record]
-    try:
-        run = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=a.timeout,
-                             text=True, errors="replace")
-        log, code = run.stdout, run.returncode
-    except subprocess.TimeoutExpired as e:
-        out = e.stdout or b""
-        log, code = out.decode(errors="replace") if isinstance(out, bytes) else out, None
+    shot_frames = list(range(499, a.frames, 500)) if a.check_replay else []
+
+    def shots(kind):
+        out = []
+        for f in shot_frames:
+            out += ["--screenshot", f"{f}:{os.path.join(a.out, f'{name}_{kind}_{f}.png')}"]
+        return out
+
+    log, code = run_game(cmd + shots("live"), a.timeout)
     with open(os.path.join(a.out, name + ".log"), "w", encoding="utf-8") as f:
         f.write(log)
 
@@ -102,6 +117,19 @@ def main():
     gestures = len(re.findall(r"monkey: frame \d+: (?!level )", log))
     if not a.replay and gestures == 0:
         problems.append("the monkey never touched the level")
+
+    if a.check_replay and not problems:
+        shutil.rmtree(data + "_replay", ignore_errors=True)
+        replay_log, replay_code = run_game(base + ["--data-dir", data + "_replay", "--replay", record] + shots("replay"),
+                                           a.timeout)
+        if replay_code != 0:
+            problems.append(f"the replay exited with code {replay_code}")
+        for f in shot_frames:
+            live, again = (os.path.join(a.out, f"{name}_{k}_{f}.png") for k in ("live", "replay"))
+            with open(live, "rb") as x, open(again, "rb") as y:
+                if x.read() != y.read():
+                    problems.append(f"the replay shows another frame {f} than the live run ({live}, {again})")
+                    break
 
     what = f"replay of {a.replay}" if a.replay else f"seed {a.seed}, {gestures} gestures"
     if problems:
