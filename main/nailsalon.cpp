@@ -8,6 +8,8 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/render/display.h"
+#include "scenes/game_control.h"
+#include "scenes/game_monkey.h"
 #include "scenes/game_script_host.h"
 #include "scenes/scenes.h"
 #include "scenes/test_panel_layout.h"
@@ -41,6 +43,18 @@ int main(int argc, char** argv) {
       return;
     }
     if (!options->scriptPath.empty() && !scenes::installScript(world, options->scriptPath, err)) {
+      std::fprintf(stderr, "nailsalon: %s\n", err.c_str());
+      setupError = 2;
+      eng::app::quit();
+      return;
+    }
+    if (!options->control.empty() && !scenes::installControl(world, *options, err)) {
+      std::fprintf(stderr, "nailsalon: %s\n", err.c_str());
+      setupError = 2;
+      eng::app::quit();
+      return;
+    }
+    if (options->monkeySet && !scenes::installMonkey(world, *options, err)) {
       std::fprintf(stderr, "nailsalon: %s\n", err.c_str());
       setupError = 2;
       eng::app::quit();

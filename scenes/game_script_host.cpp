@@ -205,19 +205,8 @@ bool GameScriptHost::inputUnlocked() {
   return t && t->m_clik && t->m_isWork;
 }
 
-std::string GameScriptHost::dumpJson() {
-  nlohmann::json j;
-  j["frame"] = World::current() ? World::current()->time().frame() : 0;
-  j["level"] = level();
-  nlohmann::json buttons = nlohmann::json::array();
-  if (C_UI::_get)
-    for (C_Button* b : C_UI::_get->c_button)
-      if (b && b->object().activeInHierarchy()) buttons.push_back(buttonName(b->e_enum));
-  j["buttons"] = buttons;
-  j["inputLocked"] = !inputUnlocked();
-  if (UI::FrameParentControl* gate = UI::FrameParentControl::This(); gate && gate->object().activeInHierarchy())
-    j["gateAnswer"] = gate->m_rndAnswer;
-  nlohmann::json areas = nlohmann::json::array();
+std::vector<TouchArea> touchAreas() {
+  std::vector<TouchArea> out;
   for (BoxCollider2D* c : BoxCollider2D::live()) {
     if (&c->world() != World::current() || !c->activeAndEnabled()) continue;
     Camera* cam = cameraFor(&c->object());
@@ -231,8 +220,26 @@ std::string GameScriptHost::dumpJson() {
       x1 = std::max(x1, s.x);
       y1 = std::max(y1, s.y);
     }
-    areas.push_back({{"path", c->object().path()}, {"rect", {x0, y0, x1 - x0, y1 - y0}}});
+    out.push_back({&c->object(), x0, y0, x1 - x0, y1 - y0});
   }
+  return out;
+}
+
+std::string GameScriptHost::dumpJson() {
+  nlohmann::json j;
+  j["frame"] = World::current() ? World::current()->time().frame() : 0;
+  j["level"] = level();
+  nlohmann::json buttons = nlohmann::json::array();
+  if (C_UI::_get)
+    for (C_Button* b : C_UI::_get->c_button)
+      if (b && b->object().activeInHierarchy()) buttons.push_back(buttonName(b->e_enum));
+  j["buttons"] = buttons;
+  j["inputLocked"] = !inputUnlocked();
+  if (UI::FrameParentControl* gate = UI::FrameParentControl::This(); gate && gate->object().activeInHierarchy())
+    j["gateAnswer"] = gate->m_rndAnswer;
+  nlohmann::json areas = nlohmann::json::array();
+  for (const TouchArea& a : touchAreas())
+    areas.push_back({{"path", a.object->path()}, {"rect", {a.x, a.y, a.w, a.h}}});
   j["touchables"] = areas;
   return j.dump(1);
 }
@@ -275,6 +282,8 @@ bool installScript(World& world, const std::string& path, std::string& error) {
   });
   return true;
 }
+
+bool scriptRunning() { return g_run && !g_run->script.failed() && !g_run->script.finished(); }
 
 int scriptExitCode() {
   if (!g_run) return 0;

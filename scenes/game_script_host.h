@@ -8,6 +8,7 @@
 #include "platform/app/script.h"
 
 namespace eng {
+class Object;
 class World;
 class Texture;
 }  // namespace eng
@@ -30,13 +31,20 @@ class GameScriptHost : public eng::ScriptHost {
 
   // The JSON written by dump: the shown level, the HUD buttons shown, whether input is locked, and
   // every active touch area with its object path and screen rectangle.
-  std::string dumpJson();
+  std::string dumpJson() override;
   // Screenshots are taken once the frame has been drawn.
-  bool writePendingShots();
+  bool writePendingShots() override;
 
  private:
   std::vector<std::string> pendingShots_;
 };
+
+// An active touch area (box collider) of the shown scene, with its rectangle in screen pixels.
+struct TouchArea {
+  eng::Object* object;
+  float x, y, w, h;  // top left corner and size
+};
+std::vector<TouchArea> touchAreas();
 
 // Loads --script FILE and runs it each frame; the run ends with exit code 1 when the script fails.
 // Returns false with a message when the file cannot be read or parsed.
@@ -44,5 +52,7 @@ bool installScript(eng::World& world, const std::string& path, std::string& erro
 // Exit code of the script run, asked when the run has ended: 0, or 1 when it failed or when the run
 // ended before its last command had run to its end (logged with that command's line).
 int scriptExitCode();
+// A --script is loaded and has neither finished nor failed.
+bool scriptRunning();
 
 }  // namespace scenes

@@ -10,6 +10,15 @@ namespace {
 
 constexpr double kMinFixedDt = 0.001;
 
+bool parseSeed(const char* v, unsigned long long& out) {
+  errno = 0;
+  char* end = nullptr;
+  unsigned long long s = std::strtoull(v, &end, 10);
+  if (!*v || *end || errno || *v == '-') return false;
+  out = s;
+  return true;
+}
+
 bool parseLong(const char* s, long& out, long lo, long hi) {
   if (!s || !*s) return false;
   errno = 0;
@@ -38,6 +47,8 @@ const char* optionsHelp() {
          "  --screenshot FRAME:PATH save a PNG of that frame (repeatable)\n"
          "  --bench                 print start-up and frame-time figures at the end\n"
          "  --test-panel            open the service test panel (test mode only; F9 toggles it)\n"
+         "  --control stdio|PORT    take automation commands, one per line, from stdin or 127.0.0.1:PORT\n"
+         "  --monkey SEED           random taps, drags and flings from SEED (recorded, see --record)\n"
          "  --help                  show this help\n";
 }
 
@@ -101,15 +112,26 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
       }
     } else if (a == "--seed") {
       if (!(v = need(i, "--seed"))) return std::nullopt;
-      errno = 0;
-      char* end = nullptr;
-      unsigned long long s = std::strtoull(v, &end, 10);
-      if (!*v || *end || errno || *v == '-') {
+      if (!parseSeed(v, o.seed)) {
         error = std::string("--seed: expected a whole number >= 0, got '") + v + "'";
         return std::nullopt;
       }
-      o.seed = s;
       o.seedSet = true;
+    } else if (a == "--monkey") {
+      if (!(v = need(i, "--monkey"))) return std::nullopt;
+      if (!parseSeed(v, o.monkeySeed)) {
+        error = std::string("--monkey: expected a seed, a whole number >= 0, got '") + v + "'";
+        return std::nullopt;
+      }
+      o.monkeySet = true;
+    } else if (a == "--control") {
+      if (!(v = need(i, "--control"))) return std::nullopt;
+      long port = 0;
+      if (std::strcmp(v, "stdio") != 0 && !parseLong(v, port, 0, 65535)) {
+        error = std::string("--control: expected 'stdio' or a port 0-65535, got '") + v + "'";
+        return std::nullopt;
+      }
+      o.control = v;
     } else if (a == "--lang") {
       if (!(v = need(i, "--lang"))) return std::nullopt;
       long l = 0;

@@ -26,6 +26,9 @@ struct Options {
   std::vector<Screenshot> screenshots;
   bool bench = false;
   bool testPanel = false;  // open the service test panel (refused unless the service layer is in test mode)
+  std::string control;     // "stdio", a loopback port ("0": any free one), or empty: no control channel
+  bool monkeySet = false;  // --monkey: random touches from this seed
+  unsigned long long monkeySeed = 0;
   bool help = false;
 };
 

@@ -155,6 +155,20 @@ std::optional<Script> Script::load(const std::string& path, std::string& error) 
   return parse(*text, error);
 }
 
+bool Script::append(const std::string& line, std::string& error) {
+  auto more = parse(line, error);
+  if (!more) {
+    if (size_t colon = error.find(": "); error.rfind("script line ", 0) == 0 && colon != std::string::npos)
+      error.erase(0, colon + 2);
+    return false;
+  }
+  for (ScriptCommand& c : more->commands_) {
+    c.line = commands_.empty() ? 1 : commands_.back().line + 1;
+    commands_.push_back(std::move(c));
+  }
+  return true;
+}
+
 int Script::lineInProgress() const {
   if (finished()) return 0;
   bool busy = !pending_.empty() || frame_ < waitUntil_;

@@ -66,6 +66,10 @@ class ScriptHost {
   // Shown objects matching a path, and an integer of the settings store; nothing when not known.
   virtual std::optional<int> count(const std::string&) { return std::nullopt; }
   virtual std::optional<int> setting(const std::string&) { return std::nullopt; }
+  // The state that dump writes, as JSON text.
+  virtual std::string dumpJson() { return "{}"; }
+  // Writes the screenshots asked for since the last call, once the frame has been drawn.
+  virtual bool writePendingShots() { return true; }
 };
 
 class Script {
@@ -73,6 +77,11 @@ class Script {
   // Parses the whole text first, so a typo fails before the run starts.
   static std::optional<Script> parse(const std::string& text, std::string& error);
   static std::optional<Script> load(const std::string& path, std::string& error);
+  // Adds the commands of one more line to run after the others (the control channel's commands);
+  // false with the reason, without a line number, when it does not parse.
+  bool append(const std::string& line, std::string& error);
+  // Forgets a failure so the commands after the failed one can run.
+  void clearFailure() { error_.clear(); }
 
   // Runs this frame's commands. Returns false once the script has failed (see error()).
   bool step(ScriptHost& host);

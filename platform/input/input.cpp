@@ -136,6 +136,8 @@ void Input::handleEvent(const SDL_Event& e) {
   }
 }
 
+void Input::cancelTouches() { pending_.push_back({Raw::cancelAll, {}, {}}); }
+
 int Input::freeId() const {
   for (int id = 0;; ++id) {
     bool used = std::any_of(tracks_.begin(), tracks_.end(), [id](const Track& t) { return t.id == id; });

@@ -71,6 +71,9 @@ class Input {
   // into this frame's touches (frame numbers as World::time().frame()).
   void handleEvent(const SDL_Event& e);
   void beginFrame(uint64_t frame);
+  // The platform took every live touch away (a system gesture): they report cancelled, with no
+  // focus or pause signal.
+  void cancelTouches();
 
   // With a replay, platform touches are ignored and the frame's touches come from the file; a finger
   // that has begun and is not mentioned in a frame holds still (stationary).

@@ -61,6 +61,12 @@ TEST(Options, GoodAndBadCommandLines) {
   EXPECT_EQ(o->width, 800);
   ASSERT_EQ(o->screenshots.size(), 1u);
   EXPECT_EQ(o->screenshots[0].path, "/tmp/a.png");
+  const char* automation[] = {"nailsalon", "--control", "0", "--monkey", "18446744073709551615"};
+  o = parseOptions(5, automation, err);
+  ASSERT_TRUE(o) << err;
+  EXPECT_EQ(o->control, "0");
+  EXPECT_TRUE(o->monkeySet);
+  EXPECT_EQ(o->monkeySeed, 18446744073709551615ull);
 
   std::vector<std::vector<const char*>> bad = {
       {"nailsalon", "--nope"},          {"nailsalon", "--frames"},         {"nailsalon", "--frames", "-3"},
@@ -69,6 +75,8 @@ TEST(Options, GoodAndBadCommandLines) {
       {"nailsalon", "--screenshot", "x:y"}, {"nailsalon", "--screenshot", "5:"}, {"nailsalon", "--data-dir", ""},
       // Too small to be a frame time; the last one even rounds to 0, "follow the clock", as a float.
       {"nailsalon", "--fixed-dt", "0.0009"}, {"nailsalon", "--fixed-dt", "1e-9"}, {"nailsalon", "--fixed-dt", "1e-50"},
+      {"nailsalon", "--control", "stdin"}, {"nailsalon", "--control", "65536"}, {"nailsalon", "--control"},
+      {"nailsalon", "--monkey", "-2"},     {"nailsalon", "--monkey", "x"},
   };
   for (auto& argv : bad) {
     err.clear();

@@ -151,6 +151,20 @@ TEST_F(InputTest, PauseCancelsATouchThatBeganInTheSameFrame) {
   EXPECT_EQ(frame({finger(SDL_FINGERUP, 1, 0.2f, 0.2f)}), "");
 }
 
+TEST_F(InputTest, CancelledTouchesEndEveryFingerWithoutAFocusOrPauseSignal) {
+  int signals = 0;
+  in.onFocus.connect([&](bool) { ++signals; });
+  in.onPause.connect([&] { ++signals; });
+  frame({finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f)});
+  in.handleEvent(finger(SDL_FINGERDOWN, 2, 0.1f, 0.1f));
+  in.cancelTouches();
+  EXPECT_EQ(frame({}), "0:cancelled@400,300 1:began@80,60");
+  EXPECT_EQ(frame({finger(SDL_FINGERUP, 1, 0.5f, 0.5f)}), "1:cancelled@80,60");
+  EXPECT_EQ(frame({finger(SDL_FINGERDOWN, 1, 0.2f, 0.2f)}), "0:began@160,120");
+  EXPECT_EQ(signals, 0);
+  EXPECT_TRUE(in.focused());
+}
+
 // ---- replay files ----
 
 TEST(TouchReplay, ReadsRecordsCommentsAndBlankLines) {
