@@ -33,6 +33,8 @@
 #include "scenes/gift_windows.h"
 #include "scenes/hand_model.h"
 #include "scenes/start_level.h"
+#include "game/styling/c_mg_finger.h"
+#include "scenes/work_finger_level.h"
 
 using namespace eng;
 using namespace salon;
@@ -197,8 +199,6 @@ void buildGame(World& w) {
   C_MG_ChoiseFinger* choiseFinger = buildChoiseFingerLevel(w, levels);
   manager->a_levels[1] = clearHand;
   manager->a_levels[2] = choiseFinger;
-  manager->a_levels[3] = addLevel<C_MG_Finger>(w, levels, "workFinger", "Style the nail", -1,
-                                                {E_Button::backHand}, nullptr, E_Levels::choiseFinger, {});
   manager->a_levels[4] = addLevel<C_MG_Albom>(w, levels, "albom", "Album", -1, {E_Button::backStart}, nullptr,
                                                E_Levels::start, {});
   manager->c_ui = ui;
@@ -206,6 +206,7 @@ void buildGame(World& w) {
   manager->c_characterController = handModel.model;
   connectHand(clearHand, choiseFinger, handModel.hand);
   dressChoiseFingerLevel(w, choiseFinger, handModel);
+  manager->a_levels[3] = buildWorkFingerLevel(w, levels, handModel);
   buildGifts(w, game, manager, &start->object(), giftButton);
 
   // Fader cover: in front of everything the game camera shows.

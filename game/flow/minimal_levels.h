@@ -19,7 +19,6 @@ class C_MinimalLevel : public A_Level {
   eng::Routine IEActiv() override;
 };
 
-class C_MG_Finger : public C_MinimalLevel {};
 class C_MG_Albom : public C_MinimalLevel {};
 
 // A touch target that locks input, pops and runs its action.
