@@ -208,19 +208,22 @@ C_ScrollFingers* decorList(World& w, Object* left, C_MG_Finger* level, const Lis
 }
 
 // A colour strip under a white list: the strip it reads, its frame, the ring and a preview at its end.
+// The pop-in scales the body; the strip is laid out at its own size inside it, one unit long.
 C_FrameColorSmall* colourStrip(World& w, Object* left, const char* name, E_GroupPanel group, Color start) {
   Object* o = node(w, left, name, kStripPos);
-  o->transform().setLocalScale({kStripScale, kStripScale, 1});
   auto* strip = o->add<C_FrameColorSmall>();
   strip->e_enum = group;
   strip->m_startColorTarget = start;
-  picture(w, o, "Frame", "strip_frame", {0, 0, 0.02f});
-  strip->ms_palette = picture(w, o, "Strip", "strip", {0, 0, 0.01f});
-  strip->mc_collider = area(o, {1.1f, 0.3f});
-  strip->mt_target = node(w, o, "Ring", {0, 0, -0.02f});
+  strip->mt_trans = node(w, o, "Body");
+  Object* b = node(w, strip->mt_trans, "Strip");
+  b->transform().setLocalScale({kStripScale, kStripScale, 1});
+  picture(w, b, "Frame", "strip_frame", {0, 0, 0.02f});
+  strip->ms_palette = picture(w, b, "Colours", "strip", {0, 0, 0.01f});
+  strip->mc_collider = area(o, {1.1f * kStripScale, 0.3f * kStripScale});
+  strip->mt_target = node(w, b, "Ring", {0, 0, -0.02f});
   picture(w, strip->mt_target, "Picture", "strip_ring");
-  strip->ms_spriteRenderer = picture(w, o, "Preview", "preview", {-0.68f, 0, -0.01f});
-  sized(strip->ms_spriteRenderer, 0.2f);
+  strip->ms_spriteRenderer = picture(w, b, "Preview", "preview", {-0.66f, 0, -0.01f});
+  sized(strip->ms_spriteRenderer, 0.18f);
   o->setActive(false);
   return strip;
 }
@@ -234,12 +237,14 @@ struct PaletteParts {
 // chosen swatch, the preview of the picked colour and the lacquer bottle beside it. Laid out in the
 // palette's own units (scaled by kPaletteScale).
 PaletteParts palette(World& w, Object* left) {
-  Object* o = node(w, left, "Palette", kPalettePos);
+  Object* root = node(w, left, "Palette", kPalettePos);
+  auto* frame = root->add<C_FrameColor>();
+  frame->mt_trans = node(w, root, "Body");  // what the pop-in scales
+  Object* o = node(w, frame->mt_trans, "Board");
   o->transform().setLocalScale({kPaletteScale, kPaletteScale, 1});
-  auto* frame = o->add<C_FrameColor>();
   picture(w, o, "Frame", "palette_frame", {0, 0, 0.02f});
   frame->ms_palette = picture(w, o, "Colours", "palette", {0, 0.3f, 0.01f});
-  frame->mc_collider = area(o, {1.1f, 0.8f}, {0, 0.3f});
+  frame->mc_collider = area(root, {1.1f * kPaletteScale, 0.8f * kPaletteScale}, {0, 0.3f * kPaletteScale});
   for (int i = 0; i < C_PlayerPrefs::kColorSlots; ++i) {
     Object* s = node(w, o, "Swatch" + std::to_string(i), {-0.4f + 0.27f * float(i % 3), -0.3f - 0.27f * float(i / 3), -0.01f});
     auto* b = s->add<C_FrameButtonColor>();
@@ -266,15 +271,18 @@ PaletteParts palette(World& w, Object* left) {
   picture(w, icon->mt_shadow, "Picture", "lack_icon_shadow");
   picture(w, io, "Picture", "lack_icon");
   io->setActive(false);
-  o->setActive(false);
+  root->setActive(false);
   return {frame, icon};
 }
 
 C_ButtonPanel* tab(World& w, Object* right, C_MG_Finger* level, int group) {
-  Object* o = node(w, right, std::string("Tab_") + kTabIcons[group], {-kTabX, kTabTop - kTabPitch * float(group), kToolZ});
+  Object* root = node(w, right, std::string("Tab_") + kTabIcons[group], {-kTabX, kTabTop - kTabPitch * float(group), kToolZ});
+  auto* t = root->add<C_ButtonPanel>();
+  t->mc_collider = area(root, {0.27f * kTabScale, 0.27f * kTabScale});
+  // The pop-in and the press scale the body; the tab is drawn smaller inside it.
+  t->mt_trans = node(w, root, "Body");
+  Object* o = node(w, t->mt_trans, "Tab");
   o->transform().setLocalScale({kTabScale, kTabScale, 1});
-  auto* t = o->add<C_ButtonPanel>();
-  t->mc_collider = area(o, {0.27f, 0.27f});
   t->i_mg = &level->object();
   t->e_enum = E_GroupPanel(group);
   t->ms_activ = assets().sprite("game/styling/tab_open");
@@ -283,7 +291,7 @@ C_ButtonPanel* tab(World& w, Object* right, C_MG_Finger* level, int group) {
   t->ms_bg->sprite = t->ms_diactiv;
   t->mt_icon = node(w, o, "Icon", {0, 0.005f, -0.01f});
   picture(w, t->mt_icon, "Picture", kTabIcons[group]);
-  o->setActive(false);
+  root->setActive(false);
   return t;
 }
 
