@@ -6,6 +6,7 @@
 #include "game/hand/c_hand.h"
 #include "game/hand/c_items_decor_finger.h"
 #include "game/hand/c_nail.h"
+#include "game/styling/c_draw.h"
 #include "platform/anim/particles.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
@@ -162,6 +163,19 @@ C_Finger* buildFinger(World& w, Object* game, C_CharacterController* m) {
   return finger;
 }
 
+// The nail painter on the enlarged nail's colour layer. The drawing lies between the colour layer
+// and the shine (-0.001 + 0.0095 - 0.01 under the nail), clipped by the nail's mask like the layer,
+// and stays shown when the painter is switched off: only painting stops.
+C_Draw* addPainter(World& w, C_Finger* finger, C_CharacterController* m) {
+  Object* color = &finger->c_nail->ms_colorNail->object();
+  auto* draw = w.create("Painter", color)->add<C_Draw>();
+  draw->mt_parentDraw = w.create("Drawing", color);
+  draw->mt_parentDraw->transform().setLocalPosition({0, 0, 0.0095f});
+  draw->paintController = w.create("PaintController", &draw->object())->add<PaintController>();
+  m->c_draw = draw;
+  return draw;
+}
+
 }  // namespace
 
 HandModel buildHandModel(World& w, Object* game) {
@@ -175,6 +189,7 @@ HandModel buildHandModel(World& w, Object* game) {
   for (int f = 0; f < C_CharacterController::kFingers; ++f)
     out.model->c_nailHand[size_t(f)]->f_SetNailForm(out.model->ms_bgNail[0], out.model->f_GetNail(0, f),
                                                     out.model->ms_bleskNail[0]);
+  out.draw = addPainter(w, out.finger, out.model);
   return out;
 }
 

@@ -10,6 +10,7 @@ namespace salon {
 class C_CharacterController;
 class C_Hand;
 class C_Finger;
+class C_Draw;
 }  // namespace salon
 
 namespace scenes {
@@ -20,6 +21,7 @@ struct HandModel {
   salon::C_CharacterController* model = nullptr;
   salon::C_Hand* hand = nullptr;      // Game/Hand, hidden until a level shows it
   salon::C_Finger* finger = nullptr;  // Game/Finger, hidden until a level shows it
+  salon::C_Draw* draw = nullptr;      // the nail painter, Game/Finger/Finger/Nail/Color/Painter; model->c_draw
 };
 
 // Builds the tables (hand and finger pictures by client, nail pictures by shape, one blank colour

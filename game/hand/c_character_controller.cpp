@@ -71,8 +71,13 @@ void C_CharacterController::f_Clear() {
       if (c_draw) c_draw->f_Clear(layers[size_t(f)], s, f);
   }
   for (S_ItemsDecorInfoFinger& d : s_itemsDecor) d.f_Clear();
+  const bool form = m_idForm >= 0 && m_idForm < int(ms_bgNail.size()) && m_idForm < int(ms_colorNail.size()) &&
+                    m_idForm < int(ms_bleskNail.size());
   for (size_t f = 0; f < c_nailHand.size() && f < s_itemsDecor.size(); ++f)
     if (C_Nail* n = c_nailHand[f]) {
+      // The hand may still show the last client's stored pictures, and choosing the shape it already
+      // has changes no picture.
+      if (form) n->f_SetNailForm(ms_bgNail[size_t(m_idForm)], f_GetNail(m_idForm, int(f)), ms_bleskNail[size_t(m_idForm)]);
       const S_ItemsDecorInfoFinger& d = s_itemsDecor[f];
       n->f_SetNailDecor(d.c_whiteStick, d.c_colorStick, d.c_jewelryStick);
     }

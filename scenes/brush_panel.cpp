@@ -1,0 +1,72 @@
+#include "scenes/brush_panel.h"
+
+#include <string>
+#include <type_traits>
+
+#include "game/styling/c_size_brush.h"
+#include "scenes/scene_parts.h"
+
+using namespace eng;
+using namespace salon;
+
+namespace scenes {
+namespace {
+
+using parts::area;
+using parts::node;
+
+// Local y of the column's parts around the slider, whose knob runs over +-kKnobRange.
+constexpr float kPreviewY = 0.46f, kSprayY = -0.47f, kCottonY = -0.69f;
+constexpr float kBgX = -0.015f, kBgY = -0.1f;
+constexpr Vec2 kSliderArea{0.2f, 2 * C_SizeBrush::kKnobRange + 0.12f};
+constexpr float kButtonArea = 0.18f;
+
+SpriteRenderer* picture(World& w, Object* parent, const char* name, const char* sprite, Vec3 pos = {0, 0, 0}) {
+  return parts::picture(w, parent, name, std::string("game/work/") + sprite, pos);
+}
+
+// Knob y -> brush size (a fraction of the nail's width): fine lines at the bottom, half the nail in
+// the middle, where the knob starts and the work level starts the brush.
+Curve sizeCurve() {
+  Curve c{{-C_SizeBrush::kKnobRange, 0.12f}, {0, 0.5f}, {C_SizeBrush::kKnobRange, 0.9f}};
+  c.smoothTangents();
+  return c;
+}
+
+template <class Button>
+Button* toggle(World& w, Object* panel, C_SizeBrush* brush, const char* name, const char* sprite, float y) {
+  Object* o = node(w, panel, name, {0, y, -0.01f});
+  auto* b = o->add<Button>();
+  b->c_sizeBrush = brush;
+  b->mc_collider = area(o, {kButtonArea, kButtonArea});
+  Object* face = node(w, o, "Face");
+  b->mt_trans = face;
+  auto* r = face->add<SpriteRenderer>();
+  r->sprite = assets().sprite(std::string("game/work/") + sprite);
+  if constexpr (std::is_same_v<Button, C_ButtonSizeBrushSpray>) {
+    b->ms_sr = r;
+    b->ms_sprite = {r->sprite, assets().sprite("game/work/btn_spray_on")};
+  }
+  return b;
+}
+
+}  // namespace
+
+C_SizeBrush* buildBrushPanel(World& w, Object* parent) {
+  Object* o = node(w, parent, "BrushPanel", {0, 0, -1.5f});
+  auto* panel = o->add<C_SizeBrush>();
+  panel->ms_bg = picture(w, o, "Bg", "brush_panel", {kBgX, kBgY, 0.02f});
+  picture(w, o, "Slider", "brush_slider", {0, 0, 0.01f});
+  panel->mc_collider = area(o, kSliderArea);
+  Object* knob = node(w, o, "Knob", {0, 0, -0.01f});
+  knob->add<SpriteRenderer>()->sprite = assets().sprite("game/work/brush_knob");
+  panel->mt_trans = knob;
+  panel->mt_diametr = &picture(w, o, "Preview", "brush_preview", {0, kPreviewY, -0.01f})->object();
+  panel->c_diametrButton = toggle<C_ButtonSizeBrushSpray>(w, o, panel, "Spray", "btn_spray_off", kSprayY);
+  panel->c_vata = toggle<C_ButtonSizeBrush>(w, o, panel, "Cotton", "btn_cotton", kCottonY);
+  panel->ac_work = sizeCurve();
+  panel->f_Init();
+  return panel;
+}
+
+}  // namespace scenes
