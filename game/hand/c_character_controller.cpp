@@ -1,5 +1,7 @@
 #include "game/hand/c_character_controller.h"
 
+#include <algorithm>
+
 #include "game/flow/c_game_manenger.h"
 #include "game/flow/c_player_prefs.h"
 #include "game/flow/c_touch_controller.h"
@@ -222,6 +224,10 @@ void C_CharacterController::f_SetItems(int _idStick) {
     eng::logError("C_CharacterController: no template for list %d", d);
     return;
   }
+  if (!mt_nail) {
+    eng::logError("C_CharacterController: no work nail for list %d", d);
+    return;
+  }
   eng::Object* clone = world().instantiate(mg_items[size_t(d)], mt_nail);
   auto* item = clone ? clone->get<C_ItemsDecorFinger>() : nullptr;
   if (!item) {
@@ -234,8 +240,17 @@ void C_CharacterController::f_SetItems(int _idStick) {
   tellStartWork(item);
 }
 
+int C_CharacterController::placedList(const C_ItemsDecorFinger* _items) const {
+  for (int d = 0; d < 3; ++d) {
+    const auto& items = c_items[size_t(d)].c_items;
+    if (std::find(items.begin(), items.end(), _items) != items.end()) return d;
+  }
+  return -1;
+}
+
 void C_CharacterController::f_SetClikItems(C_ItemsDecorFinger* _items) {
-  c_items[size_t(decorList(e_groupPanel))].f_SetUsedItems(_items);
+  int d = placedList(_items);
+  c_items[size_t(d >= 0 ? d : decorList(e_groupPanel))].f_SetUsedItems(_items);
   tellStartWork(_items);
 }
 
@@ -292,7 +307,9 @@ void C_CharacterController::f_RemuveItems() {
 
 void C_CharacterController::f_RemuveItems(C_ItemsDecorFinger* _items) {
   if (!_items) return;
-  c_items[size_t(decorList(e_groupPanel))].f_RemuveItems(_items);
+  // From whichever list holds it: a list must never keep an item whose object is gone.
+  int d = placedList(_items);
+  c_items[size_t(d >= 0 ? d : decorList(e_groupPanel))].f_RemuveItems(_items);
   _items->object().setActive(false);
   _items->object().destroy();
 }

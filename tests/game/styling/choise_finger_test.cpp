@@ -157,7 +157,7 @@ TEST_F(ChoiseFingerTest, GiftItemsAtTheEndOfTheListsStayHiddenWithoutTheGiftSche
   tap(&buttons[3]->object());  // the last one inside the window
   bool shown = false;
   for (C_ItemsDecorRings* r : rings())
-    if (r->object().activeSelf()) shown = r->ms_sprite->sprite == model->c_items[3].ms_sprite[3];
+    if (r->object().activeSelf()) shown = r->ms_sr->sprite == model->c_items[3].ms_sprite[3];
   EXPECT_TRUE(shown);
 }
 
@@ -178,7 +178,7 @@ TEST_F(ChoiseFingerTest, RingPressesFillFreeSlotsAndAFullHandLeavesEveryRingWher
   model->f_ChoiseDecorHand(E_GroupPanel::rings, 6);
   for (size_t i = 0; i < before.size(); ++i) {
     EXPECT_EQ(rings()[i]->transform().position(), before[i]);
-    EXPECT_NE(rings()[i]->ms_sprite->sprite, model->c_items[3].ms_sprite[6]);
+    EXPECT_NE(rings()[i]->ms_sr->sprite, model->c_items[3].ms_sprite[6]);
   }
 }
 
@@ -196,9 +196,9 @@ TEST_F(ChoiseFingerTest, APickedUpRingFreesItsSlotShowsGhostsOnFreeSlotsAndCanGo
     EXPECT_EQ(s->routineRunning("IEHelp"), !s->m_used);
   }
   r->f_Drag({at.x + 1, at.y});  // away from every slot
-  EXPECT_FLOAT_EQ(r->ms_sprite->color.a, 0.6f);
+  EXPECT_FLOAT_EQ(r->ms_sr->color.a, 0.6f);
   r->f_Drag(at.xy());
-  EXPECT_FLOAT_EQ(r->ms_sprite->color.a, 1);
+  EXPECT_FLOAT_EQ(r->ms_sr->color.a, 1);
   r->f_Up(at.xy());
   EXPECT_EQ(r->c_usedTarget, home);
   EXPECT_TRUE(home->m_used);
@@ -232,7 +232,7 @@ TEST_F(ChoiseFingerTest, ABraceletReplacesTheOneShownAndReturnsToItsPlaceOnTheWr
   C_ItemsDecorBraslet* b = braslet();
   model->f_ChoiseDecorHand(E_GroupPanel::braslet, 0);
   model->f_ChoiseDecorHand(E_GroupPanel::braslet, 3);
-  EXPECT_EQ(b->ms_sprite->sprite, model->c_items[4].ms_sprite[3]);
+  EXPECT_EQ(b->ms_sr->sprite, model->c_items[4].ms_sprite[3]);
   EXPECT_FLOAT_EQ(b->transform().localScale().x, C_ItemsDecorBraslet::kScale);
   eng::Vec3 home = b->transform().localPosition();
   eng::Vec3 at = b->transform().position();
