@@ -28,7 +28,10 @@
 #include "platform/render/sprite_renderer.h"
 #include "scenes/hand_model.h"
 #include "scenes/ring_layout.h"
+#include "scenes/items_panel.h"
+#include "scenes/brush_panel.h"
 #include "scenes/scene_parts.h"
+#include "scenes/work_layout.h"
 
 using namespace eng;
 using namespace salon;
@@ -43,26 +46,23 @@ using parts::node;
 // (z -2) in front of them.
 constexpr float kTableZ = 4.5f, kMatZ = 4.4f, kToolZ = -1.5f;
 
-// Left column (distances from the left screen edge): the lists, the palette, the colour strips. It is
-// sized for 4:3, the narrowest screen, where it ends short of the finger.
+// Left (distances from the left screen edge): the tabs in two rows at the top, under them the lists
+// with the colour strips of the white lists, or the palette. Right: the brush panel at the edge, the
+// items panel between it and the finger, the photo tab's buttons at the edge. Everything is sized for
+// 4:3, the narrowest screen, where the palette reaches over the side of the finger but not the nail.
+constexpr float kTabLeft = 0.15f, kTabTop = 0.855f, kTabPitchX = 0.22f, kTabPitchY = 0.22f, kTabScale = 0.8f;
+constexpr int kTabsPerRow = 4;
 constexpr float kListX = 0.3f;
 constexpr float kButton = 0.28f, kGap = 0.04f, kPitch = kButton + kGap, kPad = 0.07f, kWindowW = 0.42f;
-// A list with a colour strip under it shows three buttons at a time, the others four.
-struct ListWindow {
-  float y, h;
-};
-constexpr ListWindow kTallList{-0.06f, 4 * kPitch + 2 * kPad};
-constexpr ListWindow kShortList{0.09f, 3 * kPitch + 2 * kPad};
-constexpr Vec3 kStripPos{0.47f, -0.66f, kToolZ};
-constexpr float kStripScale = 0.75f;
-
-constexpr Vec3 kPalettePos{0.47f, 0.06f, kToolZ};
-constexpr float kPaletteScale = 0.7f;
-
-// Right: the tabs in a column between the finger and the brush panel, the photo tab's buttons at
-// the screen edge where the brush panel stands on the other tabs.
-constexpr float kTabX = 0.46f, kTabTop = 0.69f, kTabPitch = 0.23f, kTabScale = 0.8f;
-constexpr float kPhotoX = 0.17f;
+constexpr float kWindowH = 3 * kPitch + 2 * kPad, kListY = 0.49f - kWindowH / 2;
+constexpr Vec3 kStripPos{0.52f, -0.735f, kToolZ};
+constexpr float kStripScale = 0.7f;
+constexpr Vec3 kPaletteAt{0.52f, -0.06f, kToolZ};
+constexpr float kPaletteScale = 0.75f;
+// The items panel is drawn at 0.8 of its size so that its rotation slider clears the nail on 4:3.
+constexpr Vec3 kItemsPanelPos{-0.53f, -0.02f, kToolZ};
+constexpr float kItemsPanelScale = 0.8f;
+constexpr float kPhotoX = 0.22f;
 
 // Lists, by group - 1, with their gift-locked items at their ends: gifts 3 to 6 unlock the last items
 // of the sticker, jewel and colour-pattern lists; the mat list locks the mat the choose-finger level
@@ -75,16 +75,15 @@ struct ListSpec {
   E_GroupPanel group;
   int giftDay;    // -1: no locked block
   int giftItems;
-  bool strip;
 };
-constexpr int kWhitePatterns = 8, kColorPatterns = 8, kWhiteSticks = 12, kColorSticks = 12, kJewels = 10;
+constexpr int kWhitePatterns = 8, kColorPatterns = 8;
 const ListSpec kLists[6] = {
-    {"WhitePatterns", "Pattern", "pattern_white_", kWhitePatterns, E_GroupPanel::whitePattern, -1, 0, true},
-    {"ColorPatterns", "Pattern", "pattern_color_", kColorPatterns, E_GroupPanel::colorPattern, 6, 2, false},
-    {"WhiteSticks", "Stick", "stick_white_", kWhiteSticks, E_GroupPanel::whiteStick, 3, 3, true},
-    {"ColorSticks", "Stick", "stick_color_", kColorSticks, E_GroupPanel::colorStick, 4, 3, false},
-    {"Jewels", "Jewel", "jewel_", kJewels, E_GroupPanel::jewelry, 5, 2, false},
-    {"Mats", "Mat", nullptr, kMats, E_GroupPanel::photo, 2, 1, false},
+    {"WhitePatterns", "Pattern", "pattern_white_", kWhitePatterns, E_GroupPanel::whitePattern, -1, 0},
+    {"ColorPatterns", "Pattern", "pattern_color_", kColorPatterns, E_GroupPanel::colorPattern, 6, 2},
+    {"WhiteSticks", "Stick", "stick_white_", kWhiteSticks, E_GroupPanel::whiteStick, 3, 3},
+    {"ColorSticks", "Stick", "stick_color_", kColorSticks, E_GroupPanel::colorStick, 4, 3},
+    {"Jewels", "Jewel", "jewel_", kJewels, E_GroupPanel::jewelry, 5, 2},
+    {"Mats", "Mat", nullptr, kMats, E_GroupPanel::photo, 2, 1},
 };
 const char* const kTabIcons[7] = {"tab_lack",      "tab_white_pattern", "tab_color_pattern", "tab_white_stick",
                                   "tab_color_stick", "tab_jewelry",       "tab_photo"};
@@ -137,8 +136,11 @@ void clip(Object* o) {
 
 // A vertical decor list in the left column, as on the choose-finger level: its panel, the mask of its
 // window, the content with mover and layout, and the chosen marker.
-C_ScrollFingers* verticalList(World& w, Object* left, const char* name, ListWindow win) {
-  Object* o = node(w, left, name, {kListX, win.y, kToolZ});
+C_ScrollFingers* verticalList(World& w, Object* left, const char* name) {
+  const struct {
+    float h;
+  } win{kWindowH};
+  Object* o = node(w, left, name, {kListX, kListY, kToolZ});
   auto* list = o->add<C_ScrollFingers>();
   list->mt_trans = o;
   list->mc_collider = area(o, {kWindowW, win.h});
@@ -189,7 +191,7 @@ C_ScrollFingersButton* listButton(World& w, Object* content, const std::string& 
 }
 
 C_ScrollFingers* decorList(World& w, Object* left, C_MG_Finger* level, const ListSpec& spec) {
-  C_ScrollFingers* list = verticalList(w, left, spec.name, spec.strip ? kShortList : kTallList);
+  C_ScrollFingers* list = verticalList(w, left, spec.name);
   Object* content = list->c_scrollMuve->mt_trans;
   if (spec.giftDay >= 0) {
     list->c_itemsBlock.resize(size_t(spec.giftDay + 1));
@@ -222,8 +224,8 @@ C_FrameColorSmall* colourStrip(World& w, Object* left, const char* name, E_Group
   strip->mc_collider = area(o, {1.1f * kStripScale, 0.3f * kStripScale});
   strip->mt_target = node(w, b, "Ring", {0, 0, -0.02f});
   picture(w, strip->mt_target, "Picture", "strip_ring");
-  strip->ms_spriteRenderer = picture(w, b, "Preview", "preview", {-0.66f, 0, -0.01f});
-  sized(strip->ms_spriteRenderer, 0.18f);
+  strip->ms_spriteRenderer = picture(w, b, "Preview", "preview", {-0.62f, 0, -0.01f});
+  sized(strip->ms_spriteRenderer, 0.2f);
   o->setActive(false);
   return strip;
 }
@@ -233,41 +235,46 @@ struct PaletteParts {
   C_LackIconWork* icon;
 };
 
-// The palette: the colour field the ring reads, six swatches in two rows under it, the marker of the
-// chosen swatch, the preview of the picked colour and the lacquer bottle beside it. Laid out in the
-// palette's own units (scaled by kPaletteScale).
+// The palette on its frame: the colour field the ring reads, the six swatches under it, the marker of
+// the chosen swatch; under the frame the preview of the picked colour and the lacquer bottle. The frame
+// is laid out in its own units (scaled by kPaletteScale).
 PaletteParts palette(World& w, Object* left) {
-  Object* root = node(w, left, "Palette", kPalettePos);
+  Object* root = node(w, left, "Palette", kPaletteAt);
   auto* frame = root->add<C_FrameColor>();
   frame->mt_trans = node(w, root, "Body");  // what the pop-in scales
   Object* o = node(w, frame->mt_trans, "Board");
   o->transform().setLocalScale({kPaletteScale, kPaletteScale, 1});
   picture(w, o, "Frame", "palette_frame", {0, 0, 0.02f});
-  frame->ms_palette = picture(w, o, "Colours", "palette", {0, 0.3f, 0.01f});
-  frame->mc_collider = area(root, {1.1f * kPaletteScale, 0.8f * kPaletteScale}, {0, 0.3f * kPaletteScale});
+  frame->ms_palette = picture(w, o, "Colours", "palette", {kPalettePos.x, kPalettePos.y, 0.01f});
+  Vec2 field = frame->ms_palette->sprite ? frame->ms_palette->sprite->size() : Vec2{1.1f, 0.8f};
+  frame->mc_collider = area(root, field * kPaletteScale, kPalettePos * kPaletteScale);
   for (int i = 0; i < C_PlayerPrefs::kColorSlots; ++i) {
-    Object* s = node(w, o, "Swatch" + std::to_string(i), {-0.4f + 0.27f * float(i % 3), -0.3f - 0.27f * float(i / 3), -0.01f});
+    Object* s = node(w, o, "Swatch" + std::to_string(i), {kSwatchPos[i].x, kSwatchPos[i].y, -0.01f});
     auto* b = s->add<C_FrameButtonColor>();
-    area(s, {0.24f, 0.24f});
+    area(s, {0.2f, 0.2f});
     b->c_frame = frame;
     b->m_id = i;
     b->mg_pbj[0] = &picture(w, s, "Empty", "swatch_empty")->object();
     b->ms_color = picture(w, s, "Full", "swatch_full");
     b->mg_pbj[1] = &b->ms_color->object();
+    picture(w, &b->ms_color->object(), "Shine", "swatch_shine", {0, 0, -0.001f});
     frame->c_buttons.push_back(b);
   }
   frame->mt_targetButton = node(w, o, "Marker", {0, 0, -0.02f});
   picture(w, frame->mt_targetButton, "Picture", "swatch_marker");
   frame->mt_targetButton->setActive(false);
-  frame->mt_target = node(w, o, "Ring", {0, 0.3f, -0.03f});
+  frame->mt_target = node(w, o, "Ring", {kPalettePos.x, kPalettePos.y, -0.03f});
   picture(w, frame->mt_target, "Picture", "picker_ring");
   frame->mt_target->setActive(false);
-  frame->ms_spriteRenderer = picture(w, o, "Preview", "preview", {0.42f, -0.3f, -0.01f});
-  // The bottle stands beside the preview and hops until a colour is taken.
-  Object* holder = node(w, o, "Lack", {0.42f, -0.6f, -0.01f});
+  // Under the frame, on a plate of its own: the preview and the bottle, which hops until a colour is taken.
+  auto* plate = parts::picture(w, o, "Plate", "game/styling/list_panel", {0, -0.82f, 0.02f});
+  plate->drawMode = DrawMode::sliced;
+  plate->size = {0.7f, 0.3f};
+  frame->ms_spriteRenderer = picture(w, o, "Preview", "preview", {-0.15f, -0.82f, -0.01f});
+  Object* holder = node(w, o, "Lack", {0.17f, -0.8f, -0.01f});
   Object* io = node(w, holder, "Icon");
   auto* icon = io->add<C_LackIconWork>();
-  icon->mt_shadow = node(w, holder, "Shadow", {0, -0.12f, 0.005f});
+  icon->mt_shadow = node(w, holder, "Shadow", {0, -0.1f, 0.005f});
   picture(w, icon->mt_shadow, "Picture", "lack_icon_shadow");
   picture(w, io, "Picture", "lack_icon");
   io->setActive(false);
@@ -275,8 +282,9 @@ PaletteParts palette(World& w, Object* left) {
   return {frame, icon};
 }
 
-C_ButtonPanel* tab(World& w, Object* right, C_MG_Finger* level, int group) {
-  Object* root = node(w, right, std::string("Tab_") + kTabIcons[group], {-kTabX, kTabTop - kTabPitch * float(group), kToolZ});
+C_ButtonPanel* tab(World& w, Object* left, C_MG_Finger* level, int group) {
+  Vec3 pos{kTabLeft + kTabPitchX * float(group % kTabsPerRow), kTabTop - kTabPitchY * float(group / kTabsPerRow), kToolZ};
+  Object* root = node(w, left, std::string("Tab_") + kTabIcons[group], pos);
   auto* t = root->add<C_ButtonPanel>();
   t->mc_collider = area(root, {0.27f * kTabScale, 0.27f * kTabScale});
   // The pop-in and the press scale the body; the tab is drawn smaller inside it.
@@ -322,7 +330,7 @@ PhotoParts photoButtons(World& w, Object* right, C_ScrollFingers* mats) {
   // The arrow circles the button: a new mat spins it up.
   Object* ao = node(w, mat->mt_trans, "Arrow", {0, 0, -0.01f});
   auto* arrow = ao->add<C_ArrowChange>();
-  sized(picture(w, ao, "Picture", "arrow_change"), 0.36f);
+  sized(picture(w, ao, "Picture", "arrow_change"), 0.34f);
   mo->setActive(false);
   return {camera, mat, arrow};
 }
@@ -369,9 +377,7 @@ void fillPictures(C_CharacterController* m) {
   m->c_pattern[0].ms_sprite = numbered("pattern_white_", kWhitePatterns);
   m->c_pattern[1].ms_sprite = numbered("pattern_color_", kColorPatterns);
   m->c_pattern[2].ms_sprite = numbered("pattern_white0_shape_", kNailShapes);
-  m->c_items[0].ms_sprite = numbered("stick_white_", kWhiteSticks);
-  m->c_items[1].ms_sprite = numbered("stick_color_", kColorSticks);
-  m->c_items[2].ms_sprite = numbered("jewel_", kJewels);
+  fillDecorPictures(m);
 }
 
 }  // namespace
@@ -396,13 +402,18 @@ C_MG_Finger* buildWorkFingerLevel(World& w, Object* levels, const HandModel& han
 
   Object* left = sideHolder(w, root, "Left", true);
   Object* right = sideHolder(w, root, "Right", false);
-  for (int g = 0; g < 7; ++g) level->c_button[size_t(g)] = tab(w, right, level, g);
+  for (int g = 0; g < 7; ++g) level->c_button[size_t(g)] = tab(w, left, level, g);
   PaletteParts pal = palette(w, left);
   level->c_frame = pal.frame;
   std::array<C_ScrollFingers*, 6> lists{};
   for (int j = 0; j < 6; ++j) level->c_scroll[size_t(j)] = lists[size_t(j)] = decorList(w, left, level, kLists[j]);
   lists[0]->c_colorPanel = colourStrip(w, left, "WhitePatternStrip", E_GroupPanel::whitePattern, Color::rgb(0xFF5C93));
   lists[2]->c_colorPanel = colourStrip(w, left, "WhiteStickStrip", E_GroupPanel::whiteStick, Color::rgb(0x9B5CF0));
+
+  level->c_sizeBrush = buildBrushPanel(w, root);
+  Object* items = node(w, right, "Items", kItemsPanelPos);
+  items->transform().setLocalScale({kItemsPanelScale, kItemsPanelScale, 1});
+  level->c_sizeRotateItems = buildItemsPanel(w, items, {0, 0, 0}, hand.model);
 
   PhotoParts photo = photoButtons(w, right, lists[5]);
   level->c_photoButton = {photo.camera, photo.mat};

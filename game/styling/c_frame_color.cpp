@@ -7,18 +7,12 @@
 #include "game/flow/c_sound.h"
 #include "game/hand/c_character_controller.h"
 #include "game/styling/c_frame_button_color.h"
+#include "game/styling/c_size_brush.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 
 namespace salon {
-namespace {
-
-// The palette is touched: the cotton pad goes off.
-void sizeBrushOffVata() {}
-
-}  // namespace
-
 // Palette
 
 eng::Color C_FrameColor::quantise(eng::Color _c) {
@@ -93,7 +87,7 @@ void C_FrameColor::f_SetUsedButton(int _buttonId) {
 }
 
 I_Touch* C_FrameColor::f_Down(eng::Vec2) {
-  sizeBrushOffVata();
+  if (C_SizeBrush::_get) C_SizeBrush::_get->f_OffVata();
   startRoutine(IEActivTarget(), "IEActivTarget");
   return this;
 }

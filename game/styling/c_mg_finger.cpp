@@ -9,6 +9,8 @@
 #include "game/hand/c_hand.h"
 #include "game/styling/c_frame_color.h"
 #include "game/styling/c_mg_choise_finger.h"
+#include "game/styling/c_size_brush.h"
+#include "game/styling/c_size_rotate_items.h"
 #include "game/widgets/c_scroll.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -24,8 +26,6 @@ bool isStick(E_GroupPanel g) {
 bool isPattern(E_GroupPanel g) { return g == E_GroupPanel::whitePattern || g == E_GroupPanel::colorPattern; }
 
 bool isWorkGroup(E_GroupPanel g) { return int(g) >= int(E_GroupPanel::lack) && int(g) <= int(E_GroupPanel::photo); }
-
-void startWork(A_ActivObj*, float, float) {}
 
 }  // namespace
 
@@ -105,7 +105,7 @@ void C_MG_Finger::f_ChoiseGroup(E_GroupPanel _enum) {
   if (c_sizeRotateItems) {
     c_sizeRotateItems->f_Activ(r != -1);
     std::pair<float, float> t = r != -1 && model ? model->f_GetTransformInfo() : std::pair<float, float>{1, 0};
-    startWork(c_sizeRotateItems, t.first, t.second);
+    c_sizeRotateItems->f_SetStartWork(t.first, t.second);
   }
 
   if (c_sizeBrush) c_sizeBrush->f_Activ(_enum == E_GroupPanel::lack || isPattern(_enum));

@@ -11,13 +11,14 @@
 
 namespace salon {
 
-class A_ActivObj;
 class C_ButtonPanel;
 class C_Finger;
 class C_FrameColor;
 class C_Hand;
 class C_PhotoButton;
 class C_Scroll;
+class C_SizeBrush;
+class C_SizeRotateItems;
 
 class C_MG_Finger : public A_Level, public I_ChoiseGroup {
  public:
@@ -25,11 +26,11 @@ class C_MG_Finger : public A_Level, public I_ChoiseGroup {
 
   C_Finger* c_finger = nullptr;
   std::array<C_ButtonPanel*, 7> c_button{};  // by group: lack .. photo
-  A_ActivObj* c_sizeBrush = nullptr;
+  C_SizeBrush* c_sizeBrush = nullptr;
   C_FrameColor* c_frame = nullptr;
   std::array<C_Scroll*, 6> c_scroll{};       // by group - 1: whitePattern .. photo
   std::vector<C_PhotoButton*> c_photoButton; // camera and mat buttons
-  A_ActivObj* c_sizeRotateItems = nullptr;
+  C_SizeRotateItems* c_sizeRotateItems = nullptr;
   C_Hand* c_hand = nullptr;                  // the whole hand, put away while the finger is shown
   static C_MG_Finger* _get;
 
