@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -20,6 +21,7 @@
 #include "game/styling/c_mat_button.h"
 #include "game/styling/c_mg_choise_finger.h"
 #include "game/styling/c_mg_finger.h"
+#include "game/styling/c_size_rotate_items.h"
 #include "game/widgets/c_scroll.h"
 #include "game/widgets/c_scroll_button.h"
 #include "game/widgets/c_scroll_size_filter.h"
@@ -205,17 +207,20 @@ TEST_F(WorkFingerTest, TheStripRingStopsAtTheStripEndsAndEverySampleTintsTheWhit
   struct Case {
     const char* name;
     float dx;
-    float ringX;
+    float ringX;      // local; NAN: under the finger
     eng::Color tint;  // white at the right end is refused: the tint before stays
   };
   const Case cases[] = {{"far left", -3, -C_FrameColorSmall::kRingLimit, kBlue},
                         {"far right", 3, C_FrameColorSmall::kRingLimit, kBlue},
-                        {"middle", 0.05f, 0.05f / 0.75f, kGreen}};
+                        {"middle", 0.05f, NAN, kGreen}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     stroke({centre, centre + eng::Vec3{c.dx / 2, 0.3f, 0}, centre + eng::Vec3{c.dx, 0.3f, 0}});
     eng::Vec3 ring = s->mt_target->transform().localPosition();
-    EXPECT_NEAR(ring.x, c.ringX, 1e-4f);
+    if (std::isnan(c.ringX))
+      EXPECT_NEAR(s->mt_target->transform().position().x, centre.x + c.dx, 1e-4f);
+    else
+      EXPECT_NEAR(ring.x, c.ringX, 1e-4f);
     EXPECT_FLOAT_EQ(ring.y, 0);
     EXPECT_TRUE(near(painter.whitePatternColor, c.tint));
   }
@@ -262,11 +267,18 @@ TEST_F(WorkFingerTest, APatternTabOpensWithItsChoiceClearedAndAStickerTabKeepsTh
   tap(&listButton(E_GroupPanel::whiteStick, 1)->object());
   EXPECT_EQ(chosen(E_GroupPanel::whiteStick), 1);
   ASSERT_EQ(model->c_items[0].c_items.size(), 1u);
+  model->f_SetScale(1.3f);
+  model->f_SetRotate(20);
   openGroup(E_GroupPanel::colorStick);
   EXPECT_EQ(model->f_CheckWorkItems(), -1);
+  C_SizeRotateItems* panel = level->c_sizeRotateItems;
+  EXPECT_FALSE(panel->object().activeSelf());
   openGroup(E_GroupPanel::whiteStick);
   EXPECT_EQ(chosen(E_GroupPanel::whiteStick), 1);
   EXPECT_EQ(model->f_CheckWorkItems(), 1);
+  EXPECT_TRUE(panel->object().activeSelf());
+  EXPECT_NEAR(panel->c_button[0]->transform().localPosition().x, panel->ac_scalePos.evaluate(1.3f), 1e-4f);
+  EXPECT_NEAR(panel->c_button[1]->transform().localPosition().x, panel->ac_rotatePos.evaluate(20), 1e-4f);
 }
 
 TEST_F(WorkFingerTest, LeavingStoresTheFingersDrawingAndDecor) {
