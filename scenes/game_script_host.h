@@ -25,6 +25,7 @@ class GameScriptHost : public eng::ScriptHost {
   std::string level() override;
   bool inputUnlocked() override;
   bool goLevel(const std::string& name) override;
+  bool fileExists(const std::string& name) override;
 
   // The JSON written by dump: the shown level, the HUD buttons shown, whether input is locked, and
   // every active touch area with its object path and screen rectangle.

@@ -119,13 +119,17 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
       if (w.size() != 2) return bad("expected '" + op + " PATH'");
       c.args = {w[1]};
     } else if (op == "expect") {
-      if (w.size() != 3) return bad("expected 'expect level NAME' or 'expect visible|hidden OBJECT'");
+      if (w.size() != 3) return bad("expected 'expect level NAME', 'expect visible|hidden OBJECT' or 'expect file NAME'");
       if (w[1] == "level")
         c.kind = ScriptCommand::expectLevel;
       else if (w[1] == "visible")
         c.kind = ScriptCommand::expectVisible;
       else if (w[1] == "hidden")
         c.kind = ScriptCommand::expectHidden;
+      else if (w[1] == "file" && DataFiles::validName(w[2]))
+        c.kind = ScriptCommand::expectFile;
+      else if (w[1] == "file")
+        return bad("'" + w[2] + "' is not a plain file name");
       else
         return bad("unknown expectation '" + w[1] + "'");
       c.args = {w[2]};
@@ -234,6 +238,9 @@ bool Script::step(ScriptHost& host) {
         break;
       case ScriptCommand::expectHidden:
         if (host.visible(c.args[0])) return fail(c, "expected '" + c.args[0] + "' to be hidden");
+        break;
+      case ScriptCommand::expectFile:
+        if (!host.fileExists(c.args[0])) return fail(c, "expected the file '" + c.args[0] + "' in the data folder");
         break;
       case ScriptCommand::log:
         logInfo("script:%s", c.args[0].c_str());

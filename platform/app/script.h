@@ -17,6 +17,7 @@
 //   go level NAME                 asks the game for that level, as a level's own button would
 //   expect level NAME             fails the run unless that level is shown
 //   expect visible OBJECT / expect hidden OBJECT
+//   expect file NAME              fails unless the data folder holds that file (a plain name)
 //   log TEXT
 //   quit
 // ${NAME} in a word is replaced by the environment variable NAME.
@@ -33,7 +34,7 @@ namespace eng {
 struct ScriptCommand {
   enum Kind {
     wait, waitLevel, tap, drag, touch, screenshot, dump, expectLevel, expectVisible, expectHidden, log, quit,
-    press, move, hold, release, goLevel
+    press, move, hold, release, goLevel, expectFile
   } kind;
   std::vector<std::string> args;
   int frames = 0;
@@ -61,6 +62,8 @@ class ScriptHost {
   virtual bool inputUnlocked() = 0;
   // Asks for a level by name; false when the game has no such level.
   virtual bool goLevel(const std::string&) { return false; }
+  // Whether the data folder holds a file of that plain name.
+  virtual bool fileExists(const std::string&) { return false; }
 };
 
 class Script {
