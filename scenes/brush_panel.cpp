@@ -5,6 +5,7 @@
 
 #include "game/styling/c_size_brush.h"
 #include "scenes/scene_parts.h"
+#include "scenes/work_layout.h"
 
 using namespace eng;
 using namespace salon;
@@ -15,11 +16,13 @@ namespace {
 using parts::area;
 using parts::node;
 
-// Local y of the column's parts around the slider, whose knob runs over +-kKnobRange.
-constexpr float kPreviewY = 0.46f, kSprayY = -0.47f, kCottonY = -0.69f;
-constexpr float kBgX = -0.015f, kBgY = -0.1f;
-constexpr Vec2 kSliderArea{0.2f, 2 * C_SizeBrush::kKnobRange + 0.12f};
+// The panel's origin is the slider's centre, where the knob's travel is centred; the art places the
+// parts around the panel picture's centre.
+constexpr Vec2 kBg = Vec2{0, 0} - kBrushSliderPos, kPreview = kBrushPreviewPos - kBrushSliderPos;
+constexpr Vec2 kSpray = kBrushSprayPos - kBrushSliderPos, kCotton = kBrushCottonPos - kBrushSliderPos;
+constexpr Vec2 kSliderArea{0.2f, 2 * C_SizeBrush::kKnobRange + 0.14f};
 constexpr float kButtonArea = 0.18f;
+constexpr Color kPreviewColor = Color::rgb(0x9B5CF0);  // the white disc, in an accent that reads on the panel
 
 SpriteRenderer* picture(World& w, Object* parent, const char* name, const char* sprite, Vec3 pos = {0, 0, 0}) {
   return parts::picture(w, parent, name, std::string("game/work/") + sprite, pos);
@@ -34,8 +37,8 @@ Curve sizeCurve() {
 }
 
 template <class Button>
-Button* toggle(World& w, Object* panel, C_SizeBrush* brush, const char* name, const char* sprite, float y) {
-  Object* o = node(w, panel, name, {0, y, -0.01f});
+Button* toggle(World& w, Object* panel, C_SizeBrush* brush, const char* name, const char* sprite, Vec2 at) {
+  Object* o = node(w, panel, name, {at.x, at.y, -0.01f});
   auto* b = o->add<Button>();
   b->c_sizeBrush = brush;
   b->mc_collider = area(o, {kButtonArea, kButtonArea});
@@ -55,15 +58,17 @@ Button* toggle(World& w, Object* panel, C_SizeBrush* brush, const char* name, co
 C_SizeBrush* buildBrushPanel(World& w, Object* parent) {
   Object* o = node(w, parent, "BrushPanel", {0, 0, -1.5f});
   auto* panel = o->add<C_SizeBrush>();
-  panel->ms_bg = picture(w, o, "Bg", "brush_panel", {kBgX, kBgY, 0.02f});
+  panel->ms_bg = picture(w, o, "Bg", "brush_panel", {kBg.x, kBg.y, 0.02f});
   picture(w, o, "Slider", "brush_slider", {0, 0, 0.01f});
   panel->mc_collider = area(o, kSliderArea);
   Object* knob = node(w, o, "Knob", {0, 0, -0.01f});
   knob->add<SpriteRenderer>()->sprite = assets().sprite("game/work/brush_knob");
   panel->mt_trans = knob;
-  panel->mt_diametr = &picture(w, o, "Preview", "brush_preview", {0, kPreviewY, -0.01f})->object();
-  panel->c_diametrButton = toggle<C_ButtonSizeBrushSpray>(w, o, panel, "Spray", "btn_spray_off", kSprayY);
-  panel->c_vata = toggle<C_ButtonSizeBrush>(w, o, panel, "Cotton", "btn_cotton", kCottonY);
+  SpriteRenderer* preview = picture(w, o, "Preview", "brush_preview", {kPreview.x, kPreview.y, -0.01f});
+  preview->color = kPreviewColor;
+  panel->mt_diametr = &preview->object();
+  panel->c_diametrButton = toggle<C_ButtonSizeBrushSpray>(w, o, panel, "Spray", "btn_spray_off", kSpray);
+  panel->c_vata = toggle<C_ButtonSizeBrush>(w, o, panel, "Cotton", "btn_cotton", kCotton);
   panel->ac_work = sizeCurve();
   panel->f_Init();
   return panel;

@@ -14,6 +14,15 @@ namespace salon {
 
 namespace {
 
+// Whether the component is still in the world: a child object is destroyed before its parent, so the
+// controller under this component's object is gone by the time this one is.
+bool live(const eng::World& _world, const eng::PaintController* _controller) {
+  for (eng::Object* r : _world.roots())
+    for (eng::PaintController* c : r->getAllInChildren<eng::PaintController>(true))
+      if (c == _controller) return true;
+  return false;
+}
+
 // Writing the store costs a synced file write; a new client clears every finger of every shape.
 void markFinger(int _idFinger, bool _used) {
   if (C_PlayerPrefs::f_GetUsedFinger(_idFinger) != _used) C_PlayerPrefs::f_SetUsedFinger(_idFinger, _used);
@@ -28,7 +37,8 @@ C_Draw::C_Draw() {
 C_Draw::~C_Draw() = default;
 
 void C_Draw::onDestroy() {
-  if (paintController) paintController->unregisterSurface(&paintMananger);
+  if (paintController && live(world(), paintController)) paintController->unregisterSurface(&paintMananger);
+  paintController = nullptr;
   paintMananger.onInitialized.disconnect(initializedId_);
 }
 
@@ -49,6 +59,7 @@ void C_Draw::f_SetWorkFinger(const eng::SpritePtr& _sprite, const NailMaterial& 
 }
 
 void C_Draw::ChangeTexture(const NailMaterial& _material, const eng::SpritePtr& _sprite) {
+  ready_ = false;
   if (mg_draw) {
     if (paintController) paintController->unregisterSurface(&paintMananger);
     paintMananger.setObject(nullptr);
@@ -83,6 +94,7 @@ void C_Draw::PaintMananger_OnInitialized(eng::PaintSurface& _surface) {
     paintController->init();
   }
   _surface.apply();
+  ready_ = true;
   _surface.onInitialized.disconnect(initializedId_);
   initializedId_ = 0;
 }
@@ -178,7 +190,8 @@ void C_Draw::f_Clear(const eng::SpritePtr& _sprite, int _idForm, int _idFinger) 
 
 void C_Draw::f_Done(int _idForm, int _idFinger) {
   markFinger(_idFinger, true);
-  if (!paintMananger.bound()) {
+  // The surface may still hold the last nail when this one could not be set up.
+  if (!ready_) {
     eng::logError("C_Draw: %s: no nail is being painted; nothing stored", f_GetNameSprite(_idForm, _idFinger).c_str());
     return;
   }

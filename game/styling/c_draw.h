@@ -47,7 +47,7 @@ class C_Draw : public eng::Component, public I_NailPainter {
   float m_diametr = 0.5f;
   eng::Color mc_colorPattern{1, 1, 1, 1};  // tint of white patterns
   eng::Color mc_lastColor{1, 0, 0, 1};
-  eng::Color m_startColor{1, 1, 1, 0};     // a blank nail: the base picture shows through
+  eng::Color m_startColor{0, 0, 0, 0};     // a blank nail: the base picture shows through
   bool m_spray = false;                    // brush alpha 0.5
 
   // Where the pictures are kept: that folder from now on (tests). By default the run's data folder, or
@@ -89,6 +89,7 @@ class C_Draw : public eng::Component, public I_NailPainter {
   void failedOnce(const std::string& _name, const std::string& _why, bool _error);
 
   int initializedId_ = 0;
+  bool ready_ = false;  // the surface is set up on the nail of the last f_SetWorkFinger
   std::optional<eng::DataFiles> files_;        // set by useFolder
   std::map<std::string, std::string> memory_;  // the pictures of a run without a data folder
   std::set<std::string> reported_;             // unreadable files already logged

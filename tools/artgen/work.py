@@ -79,14 +79,15 @@ def palette():
     # no seam shows. Opaque everywhere: the probe reads any pixel of it.
     W, H = 1100, 800
     hue_w, n = 1000, 200
-    # an opaque base under the columns, so their anti-aliased edges never let the background through
+    # an opaque base under the columns, and each column three steps wide (the next one covers the
+    # rest), so at any raster size every pixel lies wholly inside some column: no seam, nothing shows through
     defs = grad('base', [_mix(c, '#2A1836', 0.12) for c in PAL_HUES])
     s = '<rect x="0" y="0" width="%d" height="%d" fill="url(#base)"/>\n' % (hue_w + 10, H)
     for k in range(n):
         u = (k + 0.5) / n
         c, deep = _along(PAL_HUES, u), _along(PAL_DEEP, u)
         defs += grad('c%d' % k, [_mix(c, '#FFF4F8', 0.8), _mix(c, '#FFF4F8', 0.42), c, _mix(c, deep, 0.5), deep], '0%', '100%')
-        s += '<rect x="%s" y="0" width="%s" height="%d" fill="url(#c%d)"/>\n' % (f(hue_w * k / n), f(hue_w / n + (2 if k < n - 1 else 0)), H, k)
+        s += '<rect x="%s" y="0" width="%s" height="%d" fill="url(#c%d)"/>\n' % (f(hue_w * k / n), f(min(hue_w / n * 3, hue_w - hue_w * k / n)), H, k)
     defs += grad('grey', ['#F6F1F4', '#D9CFD8', '#A99AAB', '#6E5E73', '#3A2C40', '#241A2A'], '0%', '100%')
     s += '<rect x="%d" y="0" width="%d" height="%d" fill="url(#grey)"/>\n' % (hue_w, W - hue_w, H)
     return wsvg(W, H, s, defs)
@@ -171,10 +172,10 @@ def strip_frame():
     return wsvg(W, H, s, vgrad('g', '#FBF4FF', '#EBDDF8'))
 
 def strip_ring():
-    s = '<rect x="16" y="7" width="48" height="92" rx="20" fill="none" stroke="%s" stroke-opacity="0.3" stroke-width="12" transform="translate(0 3)"/>\n' % SHADOW
-    s += '<rect x="16" y="7" width="48" height="92" rx="20" fill="none" stroke="#5A3D6B" stroke-width="13"/>\n'
-    s += '<rect x="16" y="7" width="48" height="92" rx="20" fill="none" stroke="#FFFFFF" stroke-width="7"/>\n'
-    return wsvg(80, 106, s)
+    s = '<rect x="16" y="9" width="48" height="90" rx="20" fill="none" stroke="%s" stroke-opacity="0.3" stroke-width="12" transform="translate(0 3)"/>\n' % SHADOW
+    s += '<rect x="16" y="9" width="48" height="90" rx="20" fill="none" stroke="#5A3D6B" stroke-width="13"/>\n'
+    s += '<rect x="16" y="9" width="48" height="90" rx="20" fill="none" stroke="#FFFFFF" stroke-width="7"/>\n'
+    return wsvg(80, 110, s)
 
 # ================================================================ brush panel
 BP_W, BP_H = 0.2, 1.4
@@ -214,26 +215,32 @@ def brush_knob():
 
 def g_spray(on):
     def gl(d, base):
-        # a spray bottle, its nozzle to the right, and a mist when on
-        body = rpoly([(30, 44), (56, 44), (58, 76), (28, 76)], 7)
-        s = '<g transform="translate(0 3)"><path d="%s" fill="%s" fill-opacity="0.5"/></g>\n' % (body, d)
+        # a little spray can, its nozzle to the upper right, and a mist when on
+        body = rpoly([(30, 40), (58, 40), (58, 78), (30, 78)], 8)
+        s = '<g transform="translate(0 3.5)"><path d="%s" fill="%s" fill-opacity="0.55"/>' % (body, d)
+        s += '<path d="M33 41 Q44 28 55 41 Z" fill="%s" fill-opacity="0.55"/></g>\n' % d
+        s += '<path d="M32 42 Q44 27 56 42 Z" fill="#FFFFFF"/>\n'
+        s += '<rect x="39" y="24" width="10" height="9" rx="3" fill="#FFFFFF"/>\n'
         s += '<path d="%s" fill="#FFFFFF"/>\n' % body
-        s += '<rect x="35" y="30" width="16" height="16" rx="4" fill="#FFFFFF"/>\n'
-        s += '<rect x="42" y="24" width="20" height="9" rx="4" fill="#FFFFFF"/>\n'
-        s += '<rect x="33" y="55" width="20" height="12" rx="4" fill="%s"/>\n' % (PINK if on else light(base, 0.35))
+        s += '<rect x="30" y="52" width="28" height="13" fill="%s"/>\n' % (PINK if on else light(base, 0.3))
         if on:
-            for (x, y, r) in ((70, 22, 4), (76, 31, 3.5), (70, 38, 3), (80, 20, 2.5), (82, 40, 2.5)):
+            for (x, y, r) in ((58, 24, 3.4), (66, 20, 4), (64, 30, 3), (74, 16, 3), (75, 27, 3.6), (72, 37, 2.6), (83, 22, 2.6)):
                 s += '<circle cx="%s" cy="%s" r="%s" fill="#FFFFFF"/>\n' % (f(x), f(y), f(r))
+        else:
+            s += '<circle cx="60" cy="26" r="2.6" fill="#FFFFFF" fill-opacity="0.8"/>\n'
         return s
     return gl
 
 def g_cotton(d, base):
-    pad = blob(50, 48, 22, 10, 4)
-    s = '<g transform="translate(0 3.5)"><path d="%s" fill="%s" fill-opacity="0.55"/></g>\n' % (pad, d)
-    s += '<path d="%s" fill="#FFFFFF"/>\n' % pad
-    for (x, y) in ((42, 40), (58, 40), (50, 50), (42, 58), (58, 58)):
-        s += '<circle cx="%d" cy="%d" r="3" fill="%s" fill-opacity="0.8"/>\n' % (x, y, light(base, 0.45))
-    s += '<circle cx="50" cy="48" r="25" fill="none" stroke="%s" stroke-width="2.5" stroke-dasharray="5 5" stroke-opacity="0.6"/>\n' % light(base, 0.3)
+    # a round cotton pad, quilted, wiping a little pink dab away
+    s = '<ellipse cx="52" cy="53" rx="24" ry="22" fill="%s" fill-opacity="0.55"/>\n' % d
+    s += '<ellipse cx="52" cy="49" rx="24" ry="22" fill="#FFFFFF"/>\n'
+    s += '<ellipse cx="52" cy="49" rx="18" ry="16" fill="none" stroke="%s" stroke-width="2.5" stroke-dasharray="4 4"/>\n' % light(base, 0.35)
+    for (x, y) in ((45, 43), (59, 43), (52, 50), (45, 57), (59, 57)):
+        s += '<path d="M%d %d L%d %d M%d %d L%d %d" stroke="%s" stroke-width="2.2" stroke-linecap="round"/>\n' % (
+            x - 2.5, y - 2.5, x + 2.5, y + 2.5, x - 2.5, y + 2.5, x + 2.5, y - 2.5, light(base, 0.45))
+    s += '<path d="%s" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>\n' % (blob_path(27, 70, 7, 5, 6, 1.3, 0.18), PINK, dark(PINK))
+    s += '<path d="M20 34 Q24 28 30 27 M17 44 Q19 40 23 38" fill="none" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round"/>\n'
     return s
 
 # ================================================================ size-and-rotate sliders
@@ -369,12 +376,24 @@ def wp_body(i, c):
                 f(x), f(y), c, f(math.degrees(a)), f(x), f(y))
             s += C(128 + 108 * math.cos(a + math.pi / 8), 128 + 108 * math.sin(a + math.pi / 8), 9)
         s += C(128, 128, 24)
-    elif i == 7:     # a leafy vine
+    elif i == 7:     # a leafy vine: leaves on alternate sides, their bases on the stem
         d = 'M34 222 C70 170 70 118 128 110 C186 102 190 56 222 30'
-        for (x, y, a) in ((62, 160, -35), (96, 146, 200), (130, 84, -70), (168, 118, 160), (196, 40, -10), (214, 82, 120)):
-            s += '<ellipse cx="%s" cy="%s" rx="30" ry="15" fill="%s" transform="rotate(%s %s %s)"/>\n' % (f(x), f(y), c, f(a), f(x), f(y))
-        s += '<path d="%s" fill="none" stroke="%s" stroke-width="20" stroke-linecap="round"/>\n' % (d, c)
+        s += '<path d="%s" fill="none" stroke="%s" stroke-width="16" stroke-linecap="round"/>\n' % (d, c)
+        pts = flatten(d, 24)
+        for k, (fr, ln) in enumerate(((0.14, 58), (0.3, 60), (0.46, 60), (0.62, 56), (0.78, 50), (0.92, 40))):
+            j = int(fr * (len(pts) - 2))
+            (x0, y0), (x1, y1) = pts[j], pts[j + 1]
+            tang = math.degrees(math.atan2(y1 - y0, x1 - x0))
+            s += F(leaf_d(x0, y0, tang + (-55 if k % 2 else 55), ln, 0.75))
     return s
+
+def leaf_d(x, y, a, ln, k=0.7):
+    """A pointed leaf from (x, y) along angle a (degrees), ln long, about k * ln / 2 wide."""
+    t = math.radians(a)
+    ex, ey = x + ln * math.cos(t), y + ln * math.sin(t)
+    nx, ny = -math.sin(t) * ln * k * 0.5, math.cos(t) * ln * k * 0.5
+    mx, my = (x + ex) / 2, (y + ey) / 2
+    return 'M%s %s Q%s %s %s %s Q%s %s %s %s Z' % (f(x), f(y), f(mx + nx), f(my + ny), f(ex), f(ey), f(mx - nx), f(my - ny), f(x), f(y))
 
 def cp_body(i):
     """Colour pattern i on a 256 box."""
@@ -401,15 +420,18 @@ def cp_body(i):
         for k, (x, y, r) in enumerate(pts):
             cc = cols[k % 6]
             s += '<circle cx="%d" cy="%d" r="%d" fill="%s" stroke="%s" stroke-width="3"/>\n' % (x, y, r, cc, dark(cc, 0.8))
-    elif i == 3:   # leopard spots
-        spots = [(70, 70, 30, 0.3), (170, 60, 26, 2.1), (124, 132, 32, 4.2), (54, 172, 26, 1.1), (196, 150, 28, 3.3), (134, 216, 22, 5.0)]
+    elif i == 3:   # leopard rosettes: a golden middle in a broken brown ring, and a few small spots
+        spots = [(72, 70, 32, 0.3), (176, 62, 28, 2.1), (126, 134, 34, 4.2), (58, 178, 28, 1.1), (196, 162, 30, 3.3), (138, 218, 22, 5.0)]
         for (x, y, r, seed) in spots:
-            s += '<path d="%s" fill="#F0B45A"/>\n' % blob_path(x, y, r * 0.8, r * 0.65, 6, seed, 0.15)
+            s += '<path d="%s" fill="#E9A54B"/>\n' % blob_path(x, y, r * 0.72, r * 0.6, 6, seed, 0.15)
             for k in range(3):
-                a = seed + k * 2.2
-                s += '<path d="M%s %s A%s %s 0 0 1 %s %s" fill="none" stroke="#6B3E2A" stroke-width="9" stroke-linecap="round"/>\n' % (
-                    f(x + r * math.cos(a)), f(y + r * 0.85 * math.sin(a)), f(r), f(r * 0.85),
-                    f(x + r * math.cos(a + 1.3)), f(y + r * 0.85 * math.sin(a + 1.3)))
+                a0 = seed + k * 2.09
+                a1 = a0 + 1.45
+                s += '<path d="M%s %s A%s %s 0 0 1 %s %s" fill="none" stroke="#5C3420" stroke-width="13" stroke-linecap="round"/>\n' % (
+                    f(x + r * math.cos(a0)), f(y + r * 0.85 * math.sin(a0)), f(r), f(r * 0.85),
+                    f(x + r * math.cos(a1)), f(y + r * 0.85 * math.sin(a1)))
+        for (x, y, r) in ((120, 40, 9), (24, 120, 8), (226, 106, 8), (94, 226, 7), (230, 226, 7), (30, 30, 7)):
+            s += '<circle cx="%d" cy="%d" r="%d" fill="#5C3420"/>\n' % (x, y, r)
     elif i == 4:   # candy stripes in a round patch
         s += '<circle cx="128" cy="128" r="104" fill="#FFFFFF" stroke="#F2A7C3" stroke-width="6"/>\n'
         for k, off in enumerate((-72, -24, 24, 72)):
@@ -426,11 +448,12 @@ def cp_body(i):
             s += '<circle cx="%d" cy="%d" r="40" fill="#FF4F6E" stroke="%s" stroke-width="7"/>\n' % (x, y, dark('#FF4F6E'))
             s += '<ellipse cx="%d" cy="%d" rx="12" ry="8" fill="#FFFFFF" fill-opacity="0.7" transform="rotate(-35 %d %d)"/>\n' % (x - 14, y - 14, x - 14, y - 14)
     elif i == 6:   # a sprig of leaves with pink buds
-        s += '<path d="M40 222 Q110 150 208 46" fill="none" stroke="#5E9E3A" stroke-width="14" stroke-linecap="round"/>\n'
-        for (x, y, a) in ((76, 158, -60), (116, 178, 20), (118, 110, -60), (158, 130, 20), (150, 72, -60)):
-            s += '<ellipse cx="%s" cy="%s" rx="30" ry="15" fill="#7BCB4A" stroke="#5E9E3A" stroke-width="5" transform="rotate(%s %s %s)"/>\n' % (
-                f(x), f(y), f(a), f(x), f(y))
-        for (x, y, r) in ((210, 42, 28), (196, 110, 22), (56, 212, 20)):
+        s += '<path d="M40 222 Q110 150 208 46" fill="none" stroke="#5E9E3A" stroke-width="12" stroke-linecap="round"/>\n'
+        for (x, y, a) in ((78, 176, -150), (86, 168, 40), (118, 132, -150), (126, 124, 40), (160, 92, -150), (168, 84, 40)):
+            s += '<path d="%s" fill="#7BCB4A" stroke="#5E9E3A" stroke-width="5" stroke-linejoin="round"/>\n' % leaf_d(x, y, a, 56, 0.7)
+            s += '<path d="%s" fill="none" stroke="#A5DE7E" stroke-width="3" stroke-linecap="round"/>\n' % (
+                'M%s %s L%s %s' % (f(x), f(y), f(x + 40 * math.cos(math.radians(a))), f(y + 40 * math.sin(math.radians(a)))))
+        for (x, y, r) in ((210, 42, 28), (206, 118, 20), (48, 214, 18)):
             s += '<circle cx="%d" cy="%d" r="%d" fill="#FF8DB4" stroke="%s" stroke-width="6"/>\n' % (x, y, r, dark('#FF8DB4'))
             s += '<circle cx="%d" cy="%d" r="%d" fill="#FFFFFF" fill-opacity="0.65"/>\n' % (x - r // 3, y - r // 3, r // 4 + 1)
     elif i == 7:   # galaxy: a deep blue round with stars
@@ -523,6 +546,13 @@ STICK_WORLD = 0.24
 JEWEL_WORLD = 0.15
 ICON_WORLD = 0.22
 
+def wings(sgn):
+    """A butterfly's upper and lower wing on one side (sgn -1 left, 1 right) of a 100 box."""
+    X = lambda x: f(50 + sgn * (x - 50))
+    up = 'M%s 46 C%s 18 %s 8 %s 22 C%s 38 %s 52 %s 50 Z' % (X(50), X(40), X(10), X(8), X(6), X(30), X(50))
+    low = 'M%s 53 C%s 54 %s 66 %s 80 C%s 92 %s 84 %s 58 Z' % (X(50), X(30), X(14), X(22), X(28), X(46), X(50))
+    return up, low
+
 def ws_body(i, fill, line, shade_c, hi='#FFFFFF'):
     """White sticker i: fill, outline and soft shade colours (white and greys for the tinted picture)."""
     o = 'stroke="%s" stroke-width="5" stroke-linejoin="round" stroke-linecap="round"' % line
@@ -544,16 +574,22 @@ def ws_body(i, fill, line, shade_c, hi='#FFFFFF'):
         s += P('M80 42 Q74 36 66 40', 'none', 'stroke="%s" stroke-width="4" stroke-linecap="round"' % shade_c)
     elif i == 3:   # butterfly
         for sgn in (-1, 1):
-            X = lambda x: 50 + sgn * x
-            s += P('M%s 46 Q%s 10 %s 18 Q%s 30 %s 50 Z' % (f(X(2)), f(X(26)), f(X(44)), f(X(48)), f(X(2))))
-            s += P('M%s 52 Q%s 86 %s 76 Q%s 62 %s 52 Z' % (f(X(2)), f(X(36)), f(X(38)), f(X(30)), f(X(2))))
-            s += '<circle cx="%s" cy="31" r="6" fill="%s"/>\n' % (f(X(26)), shade_c)
+            up, low = wings(sgn)
+            s += P(up) + P(low)
+            s += '<circle cx="%s" cy="28" r="6" fill="%s"/>\n' % (f(50 - sgn * 24), shade_c)
+            s += '<circle cx="%s" cy="72" r="4.5" fill="%s"/>\n' % (f(50 - sgn * 20), shade_c)
         s += '<rect x="45" y="30" width="10" height="44" rx="5" fill="%s" %s/>\n' % (fill, o)
         s += P('M47 32 Q42 18 36 14 M53 32 Q58 18 64 14', 'none', 'stroke="%s" stroke-width="4" stroke-linecap="round"' % line)
-    elif i == 4:   # flower
+    elif i == 4:   # flower: the petals' outline drawn under them, so they read as one shape
+        pet = [(50 + 24 * math.cos(math.tau * k / 5 - math.pi / 2), 50 + 24 * math.sin(math.tau * k / 5 - math.pi / 2)) for k in range(5)]
+        for x, y in pet:
+            s += '<circle cx="%s" cy="%s" r="19" fill="%s" stroke="%s" stroke-width="10"/>\n' % (f(x), f(y), line, line)
+        for x, y in pet:
+            s += '<circle cx="%s" cy="%s" r="19" fill="%s"/>\n' % (f(x), f(y), fill)
         for k in range(5):
-            a = math.tau * k / 5 - math.pi / 2
-            s += '<circle cx="%s" cy="%s" r="19" fill="%s" %s/>\n' % (f(50 + 24 * math.cos(a)), f(50 + 24 * math.sin(a)), fill, o)
+            a = math.tau * (k + 0.5) / 5 - math.pi / 2
+            s += P('M%s %s L%s %s' % (f(50 + 12 * math.cos(a)), f(50 + 12 * math.sin(a)), f(50 + 26 * math.cos(a)), f(50 + 26 * math.sin(a))),
+                   'none', 'stroke="%s" stroke-width="3.5" stroke-linecap="round"' % line)
         s += '<circle cx="50" cy="50" r="14" fill="%s" %s/>\n' % (shade_c, o)
         s += '<circle cx="46" cy="46" r="4" fill="%s"/>\n' % hi
     elif i == 5:   # crown
@@ -611,7 +647,7 @@ def cs_body(i):
         for k, cc in enumerate(['#FF5A5A', '#FFA53D', '#FFE36A', '#7BCB4A', '#3F8CFF']):
             r = 38 - k * 6.5
             s += '<path d="M%s 68 A%s %s 0 0 1 %s 68" fill="none" stroke="%s" stroke-width="7"/>\n' % (f(50 - r), f(r), f(r), f(50 + r), cc)
-        for cx in (14, 86):
+        for cx in (18, 82):
             s += '<path d="%s" fill="#FFFFFF" stroke="#B9C7E0" stroke-width="3.5"/>\n' % blob(cx, 70, 10, 6, 4)
     elif i == 2:   # ice cream
         s += '<path d="M32 50 L50 94 L68 50 Z" fill="#F7C27A" %s/>\n' % sk('#F7C27A')
@@ -628,11 +664,12 @@ def cs_body(i):
             s += shine(x - 6, y - 6, 5, 3, 0.7, -35)
     elif i == 4:   # butterfly
         for sgn in (-1, 1):
-            X = lambda x: 50 + sgn * x
-            s += '<path d="M%s 46 Q%s 10 %s 18 Q%s 30 %s 50 Z" fill="%s" %s/>\n' % (f(X(2)), f(X(26)), f(X(44)), f(X(48)), f(X(2)), PURPLE, sk(PURPLE))
-            s += '<path d="M%s 52 Q%s 86 %s 76 Q%s 62 %s 52 Z" fill="%s" %s/>\n' % (f(X(2)), f(X(36)), f(X(38)), f(X(30)), f(X(2)), PINK, sk(PINK))
-            s += '<circle cx="%s" cy="30" r="6" fill="#FFE36A"/>\n' % f(X(26))
-            s += '<circle cx="%s" cy="64" r="4" fill="#FFFFFF" fill-opacity="0.8"/>\n' % f(X(20))
+            up, low = wings(sgn)
+            s += '<path d="%s" fill="%s" %s/>\n' % (up, PURPLE, sk(PURPLE))
+            s += '<path d="%s" fill="%s" %s/>\n' % (low, PINK, sk(PINK))
+            s += '<circle cx="%s" cy="28" r="6.5" fill="#FFE36A" %s/>\n' % (f(50 - sgn * 24), sk('#FFE36A', 2.5))
+            s += '<circle cx="%s" cy="72" r="4.5" fill="#FFFFFF" fill-opacity="0.85"/>\n' % f(50 - sgn * 20)
+            s += '<circle cx="%s" cy="40" r="3" fill="#FFFFFF" fill-opacity="0.7"/>\n' % f(50 - sgn * 14)
         s += '<rect x="45" y="30" width="10" height="44" rx="5" fill="#6B4A8A" %s/>\n' % sk('#6B4A8A', 3)
         s += '<path d="M47 32 Q42 18 36 14 M53 32 Q58 18 64 14" fill="none" stroke="#6B4A8A" stroke-width="3" stroke-linecap="round"/>\n'
     elif i == 5:   # daisy
@@ -757,7 +794,7 @@ def heart_gem(c):
     s = drop_shadow(d, 4, 0.25)
     s += '<path d="%s" fill="%s" stroke="%s" stroke-width="5" stroke-linejoin="round"/>\n' % (d, c, dark(c))
     s += '<path d="%s" fill="%s"/>\n' % (heart_d(50, 50, 20), light(c, 0.3))
-    s += '<path d="M50 30 L50 10 M30 50 L12 44 M70 50 L88 44 M50 70 L50 88" stroke="%s" stroke-width="2.5"/>\n' % dark(c, 0.85)
+    s += '<path d="M50 40 L50 31 M30 50 L13 44 M70 50 L87 44 M50 70 L50 86" stroke="%s" stroke-width="2.5"/>\n' % dark(c, 0.85)
     s += '<path d="%s" fill="#FFFFFF"/>\n' % sparkle_d(34, 32, 11)
     return s
 
@@ -870,14 +907,14 @@ def arrow_change():
     c = MINT
     s = ''
     for (a0, a1) in ((-80, 80), (100, 260)):
-        r = 34
+        r = 29
         p0 = (50 + r * math.cos(math.radians(a0)), 50 + r * math.sin(math.radians(a0)))
         p1 = (50 + r * math.cos(math.radians(a1)), 50 + r * math.sin(math.radians(a1)))
         arc = 'M%s %s A%d %d 0 0 1 %s %s' % (f(p0[0]), f(p0[1]), r, r, f(p1[0]), f(p1[1]))
         t = math.radians(a1)
         tang = (-math.sin(t), math.cos(t)); nrm = (math.cos(t), math.sin(t))
         tip = (p1[0] + tang[0] * 16, p1[1] + tang[1] * 16)
-        head = rpoly([tip, (p1[0] + nrm[0] * 15, p1[1] + nrm[1] * 15), (p1[0] - nrm[0] * 15, p1[1] - nrm[1] * 15)], 3)
+        head = rpoly([tip, (p1[0] + nrm[0] * 12.5, p1[1] + nrm[1] * 12.5), (p1[0] - nrm[0] * 12.5, p1[1] - nrm[1] * 12.5)], 3)
         for dy, col, w in ((4, dark(c), 17), (0, dark(c), 17), (0, '#FFFFFF', 0)):
             if w:
                 s += '<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linecap="round" transform="translate(0 %d)"%s/>\n' % (
@@ -922,7 +959,7 @@ put(WK, 'swatch_shine', swatch_shine(), (SWATCH_D, SWATCH_D))
 put(WK, 'swatch_marker', swatch_marker(), (0.2, 0.2))
 put(WK, 'strip', strip(), (STRIP_W, STRIP_H))
 put(WK, 'strip_frame', strip_frame(), (STRIP_FRAME_W, STRIP_FRAME_H))
-put(WK, 'strip_ring', strip_ring(), (0.08, 0.106))
+put(WK, 'strip_ring', strip_ring(), (0.08, 0.11), (0.5, 56 / 110))  # the ring's centre, above its shadow
 put(WK, 'preview', preview(), (0.16, 0.16))
 
 for _i in range(8):
