@@ -308,7 +308,7 @@ put('ui', 'shadow', svg(100, 32,
     '<stop offset="100%" stop-color="#5A3D6B" stop-opacity="0"/></radialGradient>\n'), (0.5, 0.16))
 
 exec(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'salon.py')).read())
-for _module in ('clients.py', 'start.py', 'hands.py', 'care.py', 'styling.py'):
+for _module in ('clients.py', 'start.py', 'hands.py', 'care.py', 'styling.py', 'work.py'):
     exec(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), _module)).read())
 
 for folder, sprites in manifests.items():
