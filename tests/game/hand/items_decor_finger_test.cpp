@@ -186,9 +186,9 @@ TEST_F(DecorItemsTest, TheKnobsWorkOnTheItemLastTouched) {
   size->f_Drag((size->transform().position() + eng::Vec3{0, 5, 0}).xy());
   turn->f_Drag((turn->transform().position() + eng::Vec3{-5, 0, 0}).xy());
   EXPECT_FLOAT_EQ(first->scale(), 1.6f);
-  EXPECT_FLOAT_EQ(first->rotation(), -180);
+  EXPECT_FLOAT_EQ(first->rotation(), 180);
   EXPECT_FLOAT_EQ(second->scale(), 1);
-  EXPECT_EQ(m->f_GetTransformInfo(), (std::pair<float, float>{1.6f, -180}));
+  EXPECT_EQ(m->f_GetTransformInfo(), (std::pair<float, float>{1.6f, 180}));
   // Touching the other item moves the knobs to its values.
   carry(second, onNail({0, 0.3f}));
   EXPECT_NEAR(size->transform().localPosition().x, 0, 1e-5f);
