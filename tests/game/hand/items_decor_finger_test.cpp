@@ -233,6 +233,18 @@ TEST_F(DecorItemsTest, TheFingersDecorIsKeptWhenTheFingerIsDoneAndShownOnTheHand
   (void)jewel;
 }
 
+TEST_F(DecorItemsTest, APressForAMissingPicturePlacesNothing) {
+  m->c_items[1].ms_sprite[1] = nullptr;  // its picture failed to load
+  m->f_ActivItemsCollider(E_GroupPanel::colorStick);
+  size_t children = nail()->object().transform().childCount();
+  m->f_SetItems(1);
+  w.frame(0.02f);
+  EXPECT_TRUE(items(1).empty());
+  EXPECT_EQ(nail()->object().transform().childCount(), children);
+  m->f_Done();
+  EXPECT_TRUE(m->f_GetItemsDecor(m->m_idFinger, 1).empty());
+}
+
 // Renders the enlarged finger alone at 400 x 400 and reads pixels at nail-local points.
 class DecorRenderTest : public DecorItemsTest {
  protected:
