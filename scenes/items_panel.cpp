@@ -1,5 +1,6 @@
 #include "scenes/items_panel.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +29,8 @@ constexpr float kKnobTouch = 0.2f;  // a knob's touch area, at least this wide f
 
 // Straight segments through the points: with each tangent the segment's slope, a Hermite segment is
 // the line itself, so a curve and the one through the swapped points are exact inverses.
-Curve polyline(const std::vector<std::pair<float, float>>& points) {
+Curve polyline(std::vector<std::pair<float, float>> points) {
+  std::sort(points.begin(), points.end());
   Curve c;
   for (size_t i = 0; i < points.size(); ++i) {
     auto slope = [&](size_t a, size_t b) {
@@ -116,7 +118,8 @@ C_SizeRotateItems* buildItemsPanel(World& w, Object* parent, Vec3 pos, C_Charact
   for (C_ButtonSizeFrameItems* b : panel->c_button) b->c_sizeRotateItems = panel;
   const float r = C_SizeRotateItems::kKnobRange;
   const std::vector<std::pair<float, float>> scale = {{-r, 0.5f}, {0, 1}, {r, 1.6f}};
-  const std::vector<std::pair<float, float>> rotate = {{-r, -180}, {r, 180}};
+  // The rotation frame shows turning clockwise to the right: angles grow counterclockwise.
+  const std::vector<std::pair<float, float>> rotate = {{-r, 180}, {r, -180}};
   panel->ac_scale = polyline(scale);
   panel->ac_scalePos = inverse(scale);
   panel->ac_rotate = polyline(rotate);

@@ -36,8 +36,9 @@ void fillDecorPictures(salon::C_CharacterController* model);
 
 // The size-and-rotation panel under parent at local pos: the size slider runs up the screen from
 // pos + (0, 0.2) (local x of its knob is the vertical offset), the rotation slider across the screen at
-// pos + (0, -0.45); each knob travels 0.4 either way. Scale 0.5 to 1.6 (1 in the middle), rotation
-// -180 to 180 degrees. Connects the model's f_SetStartWork; returned hidden (f_Init done).
+// pos + (0, -0.45); each knob travels 0.4 either way. Scale 0.5 (down) to 1.6 (up), 1 in the middle;
+// rotation 180 degrees (left) to -180 (right: clockwise), 0 in the middle. Connects the model's
+// f_SetStartWork; returned hidden (f_Init done).
 salon::C_SizeRotateItems* buildItemsPanel(eng::World& w, eng::Object* parent, eng::Vec3 pos,
                                          salon::C_CharacterController* model);
 

@@ -216,8 +216,9 @@ void C_CharacterController::f_SetItems(int _idStick) {
   int d = decorList(e_groupPanel);
   S_ItemsInfo& list = c_items[size_t(d)];
   if (_idStick < 0) return;
-  if (_idStick >= int(list.ms_sprite.size())) {
-    eng::logError("C_CharacterController: list %d has no item %d", d, _idStick);
+  if (_idStick >= int(list.ms_sprite.size()) || !list.ms_sprite[size_t(_idStick)]) {
+    // An item without a picture could be neither seen nor touched, yet it would be stored.
+    eng::logError("C_CharacterController: list %d has no picture %d", d, _idStick);
     return;
   }
   if (mg_items[size_t(d)].empty()) {

@@ -186,9 +186,9 @@ TEST_F(DecorItemsTest, TheKnobsWorkOnTheItemLastTouched) {
   size->f_Drag((size->transform().position() + eng::Vec3{0, 5, 0}).xy());
   turn->f_Drag((turn->transform().position() + eng::Vec3{-5, 0, 0}).xy());
   EXPECT_FLOAT_EQ(first->scale(), 1.6f);
-  EXPECT_FLOAT_EQ(first->rotation(), -180);
+  EXPECT_FLOAT_EQ(first->rotation(), 180);
   EXPECT_FLOAT_EQ(second->scale(), 1);
-  EXPECT_EQ(m->f_GetTransformInfo(), (std::pair<float, float>{1.6f, -180}));
+  EXPECT_EQ(m->f_GetTransformInfo(), (std::pair<float, float>{1.6f, 180}));
   // Touching the other item moves the knobs to its values.
   carry(second, onNail({0, 0.3f}));
   EXPECT_NEAR(size->transform().localPosition().x, 0, 1e-5f);
@@ -231,6 +231,18 @@ TEST_F(DecorItemsTest, TheFingersDecorIsKeptWhenTheFingerIsDoneAndShownOnTheHand
   EXPECT_EQ(j->maskInteraction, eng::MaskInteraction::none);
   EXPECT_LT(hand->l_jewelryStick[0]->transform().localPosition().z, s->transform().localPosition().z);
   (void)jewel;
+}
+
+TEST_F(DecorItemsTest, APressForAMissingPicturePlacesNothing) {
+  m->c_items[1].ms_sprite[1] = nullptr;  // its picture failed to load
+  m->f_ActivItemsCollider(E_GroupPanel::colorStick);
+  size_t children = nail()->object().transform().childCount();
+  m->f_SetItems(1);
+  w.frame(0.02f);
+  EXPECT_TRUE(items(1).empty());
+  EXPECT_EQ(nail()->object().transform().childCount(), children);
+  m->f_Done();
+  EXPECT_TRUE(m->f_GetItemsDecor(m->m_idFinger, 1).empty());
 }
 
 // Renders the enlarged finger alone at 400 x 400 and reads pixels at nail-local points.

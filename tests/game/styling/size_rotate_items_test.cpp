@@ -69,9 +69,9 @@ TEST_F(SizeRotateItemsTest, KnobsFollowTheirAxisAndStopAtTheEndsOfTheirSliders) 
       {"size down past the end", 0, {0, -3}, -0.4f, 0.5f, 0},
       {"size up a little", 0, {0, 0.2f}, 0.2f, 1.3f, 0},
       {"size: a sideways move does not count", 0, {0.3f, 0}, 0, 1, 0},
-      {"rotation right past the end", 1, {3, 0}, 0.4f, 1, 180},
-      {"rotation left past the end", 1, {-3, 0}, -0.4f, 1, -180},
-      {"rotation left a little", 1, {-0.2f, 0}, -0.2f, 1, -90},
+      {"rotation right past the end: clockwise", 1, {3, 0}, 0.4f, 1, -180},
+      {"rotation left past the end", 1, {-3, 0}, -0.4f, 1, 180},
+      {"rotation left a little", 1, {-0.2f, 0}, -0.2f, 1, 90},
       {"rotation: an upward move does not count", 1, {0, 0.3f}, 0, 1, 0},
   };
   for (const Case& c : cases) {
@@ -98,7 +98,7 @@ TEST_F(SizeRotateItemsTest, KnobPlacesAndValuesAreInversesOverTheWholeTravel) {
   EXPECT_FLOAT_EQ(panel->ac_scale.evaluate(0), 1);
   EXPECT_FLOAT_EQ(panel->ac_rotate.evaluate(0), 0);
   // Beyond the limits the knob stays at its end.
-  panel->f_SetStartWork(5, -400);
+  panel->f_SetStartWork(5, 400);
   EXPECT_FLOAT_EQ(knob(0)->transform().localPosition().x, 0.4f);
   EXPECT_FLOAT_EQ(knob(1)->transform().localPosition().x, -0.4f);
 }
