@@ -13,6 +13,7 @@
 
 #include "game/album/c_photo_button.h"
 #include "game/flow/c_player_prefs.h"
+#include "game/gifts/gift_schedule.h"
 #include "game/hand/c_character_controller.h"
 #include "game/hand/c_hand.h"
 #include "game/hand/c_items_decor_finger.h"
@@ -279,6 +280,36 @@ TEST_F(WorkFingerTest, APatternTabOpensWithItsChoiceClearedAndAStickerTabKeepsTh
   EXPECT_TRUE(panel->object().activeSelf());
   EXPECT_NEAR(panel->c_button[0]->transform().localPosition().x, panel->ac_scalePos.evaluate(1.3f), 1e-4f);
   EXPECT_NEAR(panel->c_button[1]->transform().localPosition().x, panel->ac_rotatePos.evaluate(20), 1e-4f);
+}
+
+TEST_F(WorkFingerTest, GiftBlocksAtTheListEndsOpenWithTheirGifts) {
+  open();
+  auto saved = giftSchedule();
+  struct Case {
+    const char* name;
+    S_GiftsInfoBlock gift;
+    int buttons[6];  // white patterns, colour patterns, white stickers, colour stickers, jewels, mats
+  };
+  S_GiftsInfoBlock day3Due;
+  day3Due.m_id = 3;
+  S_GiftsInfoBlock day4Collected(4);
+  const Case cases[] = {
+      {"first gift not collected", S_GiftsInfoBlock{}, {8, 6, 9, 9, 8, 5}},
+      {"gift 3 due, not collected", day3Due, {8, 6, 9, 9, 8, 6}},
+      {"gift 4 collected", day4Collected, {8, 6, 12, 12, 8, 6}},
+      {"every gift collected", S_GiftsInfoBlock(6), {8, 8, 12, 12, 10, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    giftSchedule() = [g = c.gift] { return g; };
+    for (int j = 0; j < 6; ++j) {
+      E_GroupPanel g = E_GroupPanel(j + 1);
+      list(g)->f_Activ(true);
+      EXPECT_EQ(int(list(g)->c_siseFilter->c_buttons.size()), c.buttons[j]) << j;
+      list(g)->f_Activ(false);
+    }
+  }
+  giftSchedule() = saved;
 }
 
 TEST_F(WorkFingerTest, LeavingStoresTheFingersDrawingAndDecor) {
