@@ -14,6 +14,7 @@
 #include "platform/anim/curve.h"
 #include "scenes/hand_model.h"
 #include "scenes/scene_parts.h"
+#include "scenes/work_layout.h"
 
 using namespace eng;
 using namespace salon;
@@ -23,6 +24,9 @@ namespace {
 
 using parts::area;
 using parts::node;
+
+// The frames' pictures mark the knobs' travel.
+static_assert(kItemsKnobRange == C_SizeRotateItems::kKnobRange);
 
 const char* const kItemTemplates[3] = {"Game/Items/WhiteStick", "Game/Items/ColorStick", "Game/Items/Jewel"};
 constexpr float kKnobTouch = 0.2f;  // a knob's touch area, at least this wide for small fingers

@@ -160,6 +160,13 @@ void C_CharacterController::f_SetWorkFinger() {
 void C_CharacterController::f_Done() {
   if (!fingerOk(m_idFinger)) return;
   if (c_draw) c_draw->f_Done(m_idForm, m_idFinger);
+  // An item whose touch was forgotten (input locked mid-drag) is dropped where it is, so that what is
+  // stored is never a carried item's depth and see-through colour.
+  for (int d = 0; d < 3; ++d) {
+    std::vector<C_ItemsDecorFinger*> held = c_items[size_t(d)].c_items;
+    for (C_ItemsDecorFinger* i : held)
+      if (i && i->carried()) i->f_Up(i->trans().position().xy());
+  }
   s_itemsDecor[size_t(m_idFinger)] = S_ItemsDecorInfoFinger(f_GetItemsDecor(0), f_GetItemsDecor(1), f_GetItemsDecor(2));
 }
 

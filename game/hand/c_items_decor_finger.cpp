@@ -67,6 +67,7 @@ I_Touch* C_ItemsDecorFinger::f_Down(eng::Vec2) {
   // Hand decor is not scaled or rotated: only stickers and jewels become the item under edit.
   if (!m_braslet && C_CharacterController::_get) C_CharacterController::_get->f_SetClikItems(this);
   f_SetMaskWork(false);
+  carried_ = true;
   return this;
 }
 
@@ -77,6 +78,7 @@ void C_ItemsDecorFinger::f_Drag(eng::Vec2 _pos) {
 
 void C_ItemsDecorFinger::f_Up(eng::Vec2) {
   C_Sound::f_Clik(17);
+  carried_ = false;
   C_CharacterController* model = C_CharacterController::_get;
   if (m_jewely && model) model->f_ActivItemsColliderItems(false);
   f_ActivCollider(false);

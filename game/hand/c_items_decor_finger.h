@@ -60,12 +60,15 @@ class C_ItemsDecorFinger : public A_Obj, public I_Touch {
   float scale() const { return trans().localScale().x; }
   float rotation() const { return trans().localEuler().z; }
   bool sticker() const { return !m_jewely && !m_braslet; }
+  // Picked up and not yet dropped (also when the touch controller forgot the touch).
+  bool carried() const { return carried_; }
 
  protected:
   // The first hit under the item's centre whose object carries that drop area (any drop area when
   // _target is null).
   static C_Target* targetUnder(eng::Vec2 _pos, const C_Target* _target);
   void setPicture(const eng::SpritePtr& _sprite);
+  bool carried_ = false;  // between f_Down and f_Up
 };
 
 }  // namespace salon

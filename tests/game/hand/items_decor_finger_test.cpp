@@ -233,6 +233,28 @@ TEST_F(DecorItemsTest, TheFingersDecorIsKeptWhenTheFingerIsDoneAndShownOnTheHand
   (void)jewel;
 }
 
+TEST_F(DecorItemsTest, AnItemStillCarriedWhenTheFingerIsDoneIsDroppedWhereItIs) {
+  struct Case {
+    const char* name;
+    bool overNail;
+  } cases[] = {{"over the nail: kept as lying there", true}, {"off the nail: thrown away", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m->f_SetWorkFinger();
+    C_ItemsDecorFinger* item = place(E_GroupPanel::colorStick, 0);
+    item->f_Down(item->trans().position().xy());
+    item->f_Drag(c.overNail ? onNail({0.05f, 0.3f}) : offNail());  // and the touch is forgotten: no f_Up
+    m->f_Done();
+    auto stored = m->f_GetItemsDecor(m->m_idFinger, 1);
+    ASSERT_EQ(stored.size(), c.overNail ? 1u : 0u);
+    if (!c.overNail) continue;
+    EXPECT_FLOAT_EQ(stored[0].m_pos.z, item->m_startPos.z);
+    EXPECT_NEAR(stored[0].m_pos.y, 0.3f, 1e-4f);
+    EXPECT_FLOAT_EQ(stored[0].mc_color.a, 1);
+    EXPECT_EQ(item->ms_sr->maskInteraction, eng::MaskInteraction::visibleInsideMask);
+  }
+}
+
 TEST_F(DecorItemsTest, APressForAMissingPicturePlacesNothing) {
   m->c_items[1].ms_sprite[1] = nullptr;  // its picture failed to load
   m->f_ActivItemsCollider(E_GroupPanel::colorStick);

@@ -3,19 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
+#include "game/flow/c_touch_controller.h"
+#include "game/flow/c_ui.h"
 #include "game/hand/c_character_controller.h"
 #include "game/hand/c_hand.h"
 #include "game/hand/c_items_decor_finger.h"
 #include "game/hand/c_nail.h"
 #include "game/styling/c_size_rotate_items.h"
+#include "platform/app/app.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/input/touch_replay.h"
 #include "platform/io/settings.h"
+#include "platform/render/camera.h"
+#include "scenes/game_scene.h"
 #include "scenes/hand_model.h"
 #include "scenes/items_panel.h"
+#include "tests/game/flow/service_double.h"
 
 using namespace salon;
+using salon::testing::ServiceDouble;
 
 namespace {
 
@@ -151,6 +161,88 @@ TEST_F(SizeRotateItemsTest, ShownAgainWhileFadingOutThePanelComesBackWithBothKno
   panel->f_Activ(false);
   run(0.5f);
   EXPECT_FALSE(panel->object().activeSelf());
+}
+
+// The same through the game's touch controller: the touch reaches the item over the nail, and the knob.
+class DecorTouchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::app::setScreenSize(1280, 720);
+    eng::openSettings("");
+    eng::input().reset();
+    eng::setLogSink([](eng::LogLevel, const std::string&) {});
+    w.setFixedDt(0.02f);
+    w.onInput = [this] { eng::input().beginFrame(w.time().frame()); };
+    svc.created = true;
+    scenes::buildGame(w);
+    // The start level's opening ends by unlocking input, which would forget a touch in progress.
+    for (int i = 0; i < 150; ++i) w.frame(0.02f);
+    m = C_CharacterController::_get;
+    ASSERT_TRUE(m);
+    panel = scenes::buildItemsPanel(w, w.find("Game"), {0.8f, 0.25f, -1.5f}, m);
+    scenes::fillDecorPictures(m);
+    auto* finger = w.find("Game/Finger")->get<C_Finger>();
+    ASSERT_TRUE(finger);
+    finger->f_Activ(false);
+    m->f_SetWorkFinger();
+    m->f_ActivItemsCollider(E_GroupPanel::colorStick);
+    C_TouchController::f_DoneTouch(true);
+    w.frame(0.02f);
+  }
+  void TearDown() override {
+    eng::input().reset();
+    eng::setLogSink({});
+  }
+  // A finger down at `from`, moved to `to` over five frames and lifted, through the input replay.
+  void drag(eng::Vec2 from, eng::Vec2 to) {
+    eng::Camera* cam = C_UI::f_GetCamera();
+    std::ostringstream lines;
+    uint64_t f = w.time().frame() + 1;
+    auto at = [&](const char* phase, uint64_t frame, eng::Vec2 p) {
+      eng::Vec2 s = cam->worldToScreen({p.x, p.y, 0});
+      lines << frame << " 0 " << phase << " " << s.x << " " << s.y << "\n";
+    };
+    at("began", f, from);
+    for (int i = 1; i <= 5; ++i) at("moved", f + uint64_t(i), from + (to - from) * (float(i) / 5));
+    at("ended", f + 6, to);
+    std::string err;
+    auto replay = eng::TouchReplay::parse(lines.str(), "drag", err);
+    ASSERT_TRUE(replay) << err;
+    eng::input().setReplay(std::make_shared<eng::TouchReplay>(*replay));
+    for (int n = 0; n < 9; ++n) w.frame(0.02f);
+  }
+  void run(float s) {
+    for (int i = 0; i < int(s / 0.02f + 0.5f); ++i) w.frame(0.02f);
+  }
+  eng::Vec2 onNail(eng::Vec2 local) { return m->mt_nail->transform().transformPoint({local.x, local.y, 0}).xy(); }
+
+  ServiceDouble svc;
+  eng::World w;
+  C_CharacterController* m = nullptr;
+  C_SizeRotateItems* panel = nullptr;
+};
+
+TEST_F(DecorTouchTest, AFingerCarriesAStickerOnTheNailThrowsOneAwayAndDragsTheSizeKnob) {
+  m->f_SetItems(0);
+  C_ItemsDecorFinger* kept = m->c_items[1].c_usedItems;
+  ASSERT_TRUE(kept && kept->ms_sr->sprite);
+  drag(kept->trans().position().xy(), onNail({0.06f, 0.32f}));
+  EXPECT_NEAR(kept->trans().localPosition().y, 0.32f, 1e-3f);
+  EXPECT_FLOAT_EQ(kept->trans().localPosition().z, kept->m_startPos.z);
+  EXPECT_TRUE(panel->object().activeSelf());
+
+  m->f_SetItems(1);
+  C_ItemsDecorFinger* thrown = m->c_items[1].c_usedItems;
+  drag(thrown->trans().position().xy(), onNail({0, 3}));
+  ASSERT_EQ(m->c_items[1].c_items.size(), 1u);
+  EXPECT_EQ(m->c_items[1].c_items[0], kept);
+
+  drag(kept->trans().position().xy(), kept->trans().position().xy());  // a tap: kept is under edit again
+  run(0.4f);                                                           // the knobs have popped in
+  eng::Vec2 knob = panel->c_button[0]->transform().position().xy();
+  drag(knob, knob + eng::Vec2{0.05f, 0.2f});
+  EXPECT_NEAR(panel->c_button[0]->transform().localPosition().x, 0.2f, 1e-3f);
+  EXPECT_NEAR(kept->scale(), 1.3f, 1e-3f);
 }
 
 }  // namespace
