@@ -180,6 +180,8 @@ class DecorTouchTest : public ::testing::Test {
     m = C_CharacterController::_get;
     ASSERT_TRUE(m);
     panel = scenes::buildItemsPanel(w, w.find("Game"), {0.8f, 0.25f, -1.5f}, m);
+    // The work level's own panel waits hidden with its level; this shown one takes its place.
+    C_SizeRotateItems::_get = panel;
     scenes::fillDecorPictures(m);
     auto* finger = w.find("Game/Finger")->get<C_Finger>();
     ASSERT_TRUE(finger);

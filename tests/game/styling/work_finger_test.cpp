@@ -192,7 +192,9 @@ TEST_F(WorkFingerTest, TheProbeTakesAColourAndRejectsWhiteTransparencyAndMisses)
     stroke({at(surface, 0.3f, 0.5f), at(surface, (0.3f + c.uv.x) / 2, (0.5f + c.uv.y) / 2), at(surface, c.uv.x, c.uv.y)});
     EXPECT_TRUE(near(painter.color, c.taken ? kRed : kSentinel));
     EXPECT_EQ(C_PlayerPrefs::f_GetUsedColor(0), c.taken);
-    if (c.taken) EXPECT_TRUE(swatch(0)->mg_pbj[1]->activeSelf());
+    if (c.taken) {
+      EXPECT_TRUE(swatch(0)->mg_pbj[1]->activeSelf());
+    }
     EXPECT_FALSE(palette()->mt_target->activeSelf());  // the ring goes when the finger lifts
   }
   EXPECT_EQ(C_PlayerPrefs::f_GetColor(0), "#FF0000FF");
