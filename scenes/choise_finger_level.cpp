@@ -251,8 +251,8 @@ void handDecor(World& w, const HandModel& hand) {
     Object* o = node(w, h, "Ring" + std::to_string(i), {0, 0, 0});
     auto* r = o->add<C_ItemsDecorRings>();
     r->mt_trans = o;
-    r->ms_sprite = o->add<SpriteRenderer>();
-    r->ms_sprite->sortOffset = -0.005f;  // over the slot's ghost
+    r->ms_sr = o->add<SpriteRenderer>();
+    r->ms_sr->sortOffset = -0.005f;  // over the slot's ghost
     r->mc_collider = area(o, {0.3f, 0.2f});
     r->c_targets = slots;
     r->mt_workParent = h;
@@ -266,7 +266,7 @@ void handDecor(World& w, const HandModel& hand) {
   Object* bo = node(w, h, "Braslet");
   auto* b = bo->add<C_ItemsDecorBraslet>();
   b->mt_trans = bo;
-  b->ms_sprite = bo->add<SpriteRenderer>();
+  b->ms_sr = bo->add<SpriteRenderer>();
   b->mc_collider = area(bo, {0.9f, 0.24f});
   b->c_target = wristTarget;
   b->m_startPos = {kBrasletPos.x, kBrasletPos.y, -0.03f};

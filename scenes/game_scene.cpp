@@ -21,6 +21,7 @@
 #include "game/hand/c_button_arrow.h"
 #include "game/hand/c_character_controller.h"
 #include "game/hand/c_mg_start.h"
+#include "game/styling/c_mg_finger.h"
 #include "platform/anim/particles.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/music_source.h"
@@ -36,6 +37,7 @@
 #include "scenes/gift_windows.h"
 #include "scenes/hand_model.h"
 #include "scenes/start_level.h"
+#include "scenes/work_finger_level.h"
 
 using namespace eng;
 using namespace salon;
@@ -200,8 +202,6 @@ void buildGame(World& w) {
   C_MG_ChoiseFinger* choiseFinger = buildChoiseFingerLevel(w, levels);
   manager->a_levels[1] = clearHand;
   manager->a_levels[2] = choiseFinger;
-  manager->a_levels[3] = addLevel<C_MG_Finger>(w, levels, "workFinger", "Style the nail", -1,
-                                                {E_Button::backHand}, nullptr, E_Levels::choiseFinger, {});
   C_MG_Albom* albom = buildAlbomLevel(w, levels);
   manager->a_levels[4] = albom;
   manager->c_ui = ui;
@@ -209,8 +209,11 @@ void buildGame(World& w) {
   manager->c_characterController = handModel.model;
   connectHand(clearHand, choiseFinger, handModel.hand);
   dressChoiseFingerLevel(w, choiseFinger, handModel);
+  C_MG_Finger* workFinger = buildWorkFingerLevel(w, levels, handModel);
+  manager->a_levels[3] = workFinger;
   C_Photo* photo = buildPhoto(w, game, ui, albom);
   connectChoiseFingerPhoto(choiseFinger, handModel, photo);
+  wireWorkFingerPhoto(photo, workFinger);
   manager->c_photo = photo;
   manager->initPhoto = [photo] { photo->f_Init(); };
   buildGifts(w, game, manager, &start->object(), giftButton);

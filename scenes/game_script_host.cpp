@@ -200,6 +200,11 @@ std::optional<int> GameScriptHost::setting(const std::string& key) {
   return settings().getInt(key, 0);
 }
 
+bool GameScriptHost::fileExists(const std::string& name) {
+  // A plain name only: nothing outside the data folder is looked at.
+  return DataFiles::validName(name) && dataFiles().exists(name);
+}
+
 bool GameScriptHost::inputUnlocked() {
   C_TouchController* t = C_TouchController::_get;
   return t && t->m_clik && t->m_isWork;

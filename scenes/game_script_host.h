@@ -28,6 +28,7 @@ class GameScriptHost : public eng::ScriptHost {
   bool goLevel(const std::string& name) override;
   std::optional<int> count(const std::string& path) override;
   std::optional<int> setting(const std::string& key) override;
+  bool fileExists(const std::string& name) override;
 
   // The JSON written by dump: the shown level, the HUD buttons shown, whether input is locked, and
   // every active touch area with its object path and screen rectangle.

@@ -4,7 +4,6 @@
 
 #include "game/hand/c_character_controller.h"
 #include "game/hand/c_hand.h"
-#include "game/hand/c_items_decor_finger.h"
 #include "game/hand/c_nail.h"
 #include "game/styling/c_draw.h"
 #include "platform/anim/particles.h"
@@ -14,6 +13,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "scenes/client_rig.h"
 #include "scenes/hand_layout.h"
+#include "scenes/items_panel.h"
 
 using namespace eng;
 using namespace salon;
@@ -22,7 +22,6 @@ namespace scenes {
 namespace {
 
 constexpr float kColorPpu = 640;  // the painter's density; stored pictures are read back at it
-const char* const kItemTemplates[3] = {"Game/Items/WhiteStick", "Game/Items/ColorStick", "Game/Items/Jewel"};
 
 std::string numbered(const char* prefix, int i, const char* suffix = "") {
   return prefix + std::to_string(i) + suffix;
@@ -77,20 +76,6 @@ Nail* addNail(World& w, Object* parent, const char* name, const NailPlace& place
   return nail;
 }
 
-void registerItemTemplates(World& w) {
-  for (int d = 0; d < 3; ++d)
-    w.registerTemplate(kItemTemplates[d], [d](World& world, Object* parent) {
-      Object* o = world.create(d == 2 ? "Jewel" : "Sticker", parent);
-      auto* item = o->add<C_ItemsDecorFinger>();
-      item->ms_sprite = o->add<SpriteRenderer>();
-      // Stickers stay inside the nail's outline; jewels may reach over it.
-      if (d < 2) item->ms_sprite->maskInteraction = MaskInteraction::visibleInsideMask;
-      item->mc_collider = o->add<BoxCollider2D>();
-      item->mc_collider->size = {0.3f, 0.3f};
-      return o;
-    });
-}
-
 void fillTables(C_CharacterController* m) {
   for (int c = 0; c < clientCount(); ++c) m->ms_hand.push_back(assets().sprite(numbered("game/hand/hand_", c)));
   for (int s = 0; s < kNailShapes; ++s) {
@@ -115,7 +100,6 @@ void fillTables(C_CharacterController* m) {
     m->c_items[size_t(d)].ms_name = lists[d];
     m->c_items[size_t(d)].m_zPosItems = m->c_items[size_t(d)].m_workZ = -0.003f;
   }
-  for (int d = 0; d < 3; ++d) m->mg_items[size_t(d)] = kItemTemplates[d];
   m->mc_whiteStickColor = Color::rgb(0xFFFFFF);
 }
 
@@ -182,9 +166,9 @@ HandModel buildHandModel(World& w, Object* game) {
   HandModel out;
   out.model = w.create("HandModel", game)->add<C_CharacterController>();
   fillTables(out.model);
-  registerItemTemplates(w);
   out.hand = buildHand(w, game, out.model);
   out.finger = buildFinger(w, game, out.model);
+  buildDecorItems(w, out);
   // Every nail starts with shape 0's pictures: the model's shape after start-up.
   for (int f = 0; f < C_CharacterController::kFingers; ++f)
     out.model->c_nailHand[size_t(f)]->f_SetNailForm(out.model->ms_bgNail[0], out.model->f_GetNail(0, f),

@@ -19,8 +19,6 @@ class C_MinimalLevel : public A_Level {
   eng::Routine IEActiv() override;
 };
 
-class C_MG_Finger : public C_MinimalLevel {};
-
 // A touch target that locks input, pops and runs its action.
 class C_TapAction : public eng::Component, public I_Touch {
  public:

@@ -1,5 +1,7 @@
 #include "game/hand/c_character_controller.h"
 
+#include <algorithm>
+
 #include "game/flow/c_game_manenger.h"
 #include "game/flow/c_player_prefs.h"
 #include "game/flow/c_touch_controller.h"
@@ -158,6 +160,13 @@ void C_CharacterController::f_SetWorkFinger() {
 void C_CharacterController::f_Done() {
   if (!fingerOk(m_idFinger)) return;
   if (c_draw) c_draw->f_Done(m_idForm, m_idFinger);
+  // An item whose touch was forgotten (input locked mid-drag) is dropped where it is, so that what is
+  // stored is never a carried item's depth and see-through colour.
+  for (int d = 0; d < 3; ++d) {
+    std::vector<C_ItemsDecorFinger*> held = c_items[size_t(d)].c_items;
+    for (C_ItemsDecorFinger* i : held)
+      if (i && i->carried()) i->f_Up(i->trans().position().xy());
+  }
   s_itemsDecor[size_t(m_idFinger)] = S_ItemsDecorInfoFinger(f_GetItemsDecor(0), f_GetItemsDecor(1), f_GetItemsDecor(2));
 }
 
@@ -214,12 +223,17 @@ void C_CharacterController::f_SetItems(int _idStick) {
   int d = decorList(e_groupPanel);
   S_ItemsInfo& list = c_items[size_t(d)];
   if (_idStick < 0) return;
-  if (_idStick >= int(list.ms_sprite.size())) {
-    eng::logError("C_CharacterController: list %d has no item %d", d, _idStick);
+  if (_idStick >= int(list.ms_sprite.size()) || !list.ms_sprite[size_t(_idStick)]) {
+    // An item without a picture could be neither seen nor touched, yet it would be stored.
+    eng::logError("C_CharacterController: list %d has no picture %d", d, _idStick);
     return;
   }
   if (mg_items[size_t(d)].empty()) {
     eng::logError("C_CharacterController: no template for list %d", d);
+    return;
+  }
+  if (!mt_nail) {
+    eng::logError("C_CharacterController: no work nail for list %d", d);
     return;
   }
   eng::Object* clone = world().instantiate(mg_items[size_t(d)], mt_nail);
@@ -234,8 +248,17 @@ void C_CharacterController::f_SetItems(int _idStick) {
   tellStartWork(item);
 }
 
+int C_CharacterController::placedList(const C_ItemsDecorFinger* _items) const {
+  for (int d = 0; d < 3; ++d) {
+    const auto& items = c_items[size_t(d)].c_items;
+    if (std::find(items.begin(), items.end(), _items) != items.end()) return d;
+  }
+  return -1;
+}
+
 void C_CharacterController::f_SetClikItems(C_ItemsDecorFinger* _items) {
-  c_items[size_t(decorList(e_groupPanel))].f_SetUsedItems(_items);
+  int d = placedList(_items);
+  c_items[size_t(d >= 0 ? d : decorList(e_groupPanel))].f_SetUsedItems(_items);
   tellStartWork(_items);
 }
 
@@ -292,7 +315,9 @@ void C_CharacterController::f_RemuveItems() {
 
 void C_CharacterController::f_RemuveItems(C_ItemsDecorFinger* _items) {
   if (!_items) return;
-  c_items[size_t(decorList(e_groupPanel))].f_RemuveItems(_items);
+  // From whichever list holds it: a list must never keep an item whose object is gone.
+  int d = placedList(_items);
+  c_items[size_t(d >= 0 ? d : decorList(e_groupPanel))].f_RemuveItems(_items);
   _items->object().setActive(false);
   _items->object().destroy();
 }

@@ -49,7 +49,8 @@ class C_CharacterController : public eng::Component {
   eng::Color mc_whiteStickColor{1, 1, 1, 1};
   static C_CharacterController* _get;
 
-  // Tells the size-and-rotate control the scale and rotation of the item being worked on.
+  // Tells the size-and-rotate control the scale and rotation of the item being worked on (a new item
+  // or a touched one); the panel's builder connects it.
   std::function<void(float _scale, float _rotate)> f_SetStartWork;
 
   void f_Init();
@@ -108,6 +109,8 @@ class C_CharacterController : public eng::Component {
   bool formOk(int _idForm) const;
   bool fingerOk(int _idFinger) const;
   void tellStartWork(C_ItemsDecorFinger* _items);
+  // The decor list (0 to 2) holding a placed item, or -1.
+  int placedList(const C_ItemsDecorFinger* _items) const;
   bool initialised_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "game/hand/c_nail.h"
 
+#include "game/care/c_target.h"
 #include "game/flow/c_sound.h"
 #include "game/hand/c_character_controller.h"
 #include "platform/core/world.h"
@@ -11,10 +12,15 @@ void C_Nail::f_SetNailForm(const eng::SpritePtr& _bg, const eng::SpritePtr& _col
   if (ms_colorNail) ms_colorNail->sprite = _color;
   if (ms_bleskNail) ms_bleskNail->sprite = _blesk;
   if (ms_mask) ms_mask->sprite = _bg;
-  if (mc_collider && _bg) {
-    eng::Vec2 s = _bg->size();
+  if (!_bg) return;
+  eng::Vec2 s = _bg->size();
+  if (mc_collider) {
     mc_collider->size = s;
     mc_collider->offset = {0, s.y / 2};
+  }
+  if (c_drop && c_drop->mc_collider) {
+    c_drop->mc_collider->size = {s.x * kDropShare.x, s.y * kDropShare.y};
+    c_drop->mc_collider->offset = {0, s.y / 2};
   }
 }
 

@@ -13,15 +13,21 @@
 
 namespace salon {
 
+class C_Target;
+
 class C_Nail : public A_Obj {
  public:
   eng::SpriteRenderer* ms_bgNail = nullptr;
   eng::SpriteRenderer* ms_colorNail = nullptr;  // may be absent
   eng::SpriteRenderer* ms_bleskNail = nullptr;
   eng::SpriteMask* ms_mask = nullptr;           // clips stickers and the colour layer to the shape
+  C_Target* c_drop = nullptr;                   // may be absent: where decor dropped on the nail stays
+
+  static constexpr eng::Vec2 kDropShare{0.8f, 0.9f};  // of the base picture's width and height
 
   virtual void f_Init() {}
-  // The touch area covers the base picture upward from the nail's pivot.
+  // The touch area covers the base picture upward from the nail's pivot; the drop area its middle,
+  // where a dropped sticker still shows mostly inside the outline.
   virtual void f_SetNailForm(const eng::SpritePtr& _bg, const eng::SpritePtr& _color, const eng::SpritePtr& _blesk);
   virtual void f_SetNailDecor(const std::vector<S_ItemsDecorInfo>&) {}
   virtual void f_SetNailDecor(const std::vector<S_ItemsDecorInfo>&, const std::vector<S_ItemsDecorInfo>&,

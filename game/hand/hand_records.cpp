@@ -87,7 +87,7 @@ void S_ItemsInfo::f_SetItemsRings(int _id, float _scale, bool _rings) {
       }
   }
   if (!slot) return;  // every ring slot is taken
-  slot->f_Activ(ms_sprite[size_t(_id)], _scale, 0, slot->trans().localPosition().z);
+  slot->f_Activ(ms_sprite[size_t(_id)], _scale, 0);
 }
 
 void S_ItemsInfo::f_SetScale(float _scale) {

@@ -60,21 +60,6 @@ C_TargetRings* C_TargetRings::f_WorkTarget() {
   return this;
 }
 
-// Shared
-
-void C_ItemsDecorHand::f_Drag(eng::Vec2 _pos) {
-  trans().setPosition({_pos.x, _pos.y, -5});
-  f_SetAlfa(f_RayWork() != nullptr);
-}
-
-void C_ItemsDecorHand::f_SetAlfa(bool _work) { setAlpha(ms_sprite, _work ? 1.f : 0.6f); }
-
-void C_ItemsDecorHand::f_SetSound() {
-  static const int voices[] = {-1, -1, -1, 2, 3, 5, 7};
-  int v = voices[eng::random::range(0, 7)];
-  if (v > 0) C_Sound::f_Character(v);
-}
-
 // Ring
 
 void C_ItemsDecorRings::f_Init() {
@@ -82,22 +67,16 @@ void C_ItemsDecorRings::f_Init() {
   f_ActivTargets(false);
   if (c_usedTarget) c_usedTarget->f_Init();
   c_usedTarget = nullptr;
-  if (ms_sprite) {
-    ms_sprite->sprite = nullptr;
-    ms_sprite->color.a = 1;
-  }
+  setPicture(nullptr);
   trans().setLocalPosition(m_startPos);
   object().setActive(false);
 }
 
-void C_ItemsDecorRings::f_Activ(const eng::SpritePtr& _sprite, float, float, float) {
+void C_ItemsDecorRings::f_Activ(const eng::SpritePtr& _sprite, float, float) {
   eng::Object* slot = f_GetTargetParent();
   if (!slot) return;
   f_SetParent(slot);
-  if (ms_sprite) {
-    ms_sprite->sprite = _sprite;
-    ms_sprite->color.a = 1;
-  }
+  setPicture(_sprite);
   object().setActive(true);
   f_ActivCollider(true);
   C_Particle::f_Clik(trans().position().xy());
@@ -138,7 +117,7 @@ I_Touch* C_ItemsDecorRings::f_Down(eng::Vec2) {
   if (c_usedTarget) c_usedTarget->f_Init();
   c_usedTarget = nullptr;
   f_ActivCollider(false);
-  f_ActivTargetsSprite(ms_sprite ? ms_sprite->sprite : nullptr);
+  f_ActivTargetsSprite(ms_sr ? ms_sr->sprite : nullptr);
   return this;
 }
 
@@ -161,64 +140,6 @@ void C_ItemsDecorRings::f_Ray() {
   f_SetParent(&slot->object());
   f_SetAlfa(true);
   f_ActivCollider(true);
-}
-
-// Bracelet
-
-void C_ItemsDecorBraslet::f_Init() {
-  f_ActivCollider(false);
-  if (c_target) c_target->f_ActivTarget(false);
-  if (ms_sprite) {
-    ms_sprite->sprite = nullptr;
-    ms_sprite->color.a = 1;
-  }
-  trans().setLocalPosition(m_startPos);
-  object().setActive(false);
-}
-
-void C_ItemsDecorBraslet::f_Activ(const eng::SpritePtr& _sprite, float _scale, float _rotation, float) {
-  trans().setLocalPosition(m_startPos);
-  trans().setLocalEuler({0, 0, _rotation});
-  trans().setLocalScale({_scale, _scale, 1});
-  if (ms_sprite) {
-    ms_sprite->sprite = _sprite;
-    ms_sprite->color.a = 1;
-  }
-  object().setActive(true);
-  f_ActivCollider(true);
-  C_Particle::f_Clik(trans().position().xy());
-  if (c_target) c_target->f_ActivTarget(false);
-  f_SetSound();
-}
-
-I_Touch* C_ItemsDecorBraslet::f_Down(eng::Vec2) {
-  C_Sound::f_Clik(13);
-  if (c_target) c_target->f_ActivTarget(true);
-  trans().setLocalScale({kScale, kScale, 1});
-  f_ActivCollider(false);
-  return this;
-}
-
-void C_ItemsDecorBraslet::f_Up(eng::Vec2) {
-  C_Sound::f_Clik(17);
-  f_ActivCollider(false);
-  if (f_RayWork()) {
-    // Wherever it was dropped on the wrist, it goes back to its one place.
-    trans().setLocalPosition(m_startPos);
-    trans().setLocalScale({kScale, kScale, 1});
-    f_SetAlfa(true);
-    f_ActivCollider(true);
-  } else {
-    f_Init();
-  }
-  if (c_target) c_target->f_ActivTarget(false);
-}
-
-C_Target* C_ItemsDecorBraslet::f_RayWork() const {
-  if (!c_target) return nullptr;
-  for (const eng::physics::Hit2D& h : eng::physics::raycastAll(trans().position().xy(), {0, 0}, 40))
-    if (h.collider->object().get<C_Target>() == c_target) return c_target;
-  return nullptr;
 }
 
 }  // namespace salon

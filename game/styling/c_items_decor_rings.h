@@ -25,37 +25,24 @@ class C_TargetRings : public C_Target {
   eng::Routine IEHelp();
 };
 
-// Common to the ring and the bracelet: picked up, carried at depth -5 and see-through away from a drop.
-class C_ItemsDecorHand : public C_ItemsDecorFinger, public I_Touch {
+class C_ItemsDecorRings : public C_ItemsDecorFinger {
  public:
-  eng::Vec3 m_startPos{0, 0, 0};  // local place of a shown item
-  bool m_braslet = true;
-  bool m_rings = false;
-
-  void f_Drag(eng::Vec2 _pos) override;
-  // The drop area under the item's centre, or null.
-  virtual C_Target* f_RayWork() const = 0;
-  void f_SetAlfa(bool _work);
-  // One of the client's happy voices now and then.
-  static void f_SetSound();
-};
-
-class C_ItemsDecorRings : public C_ItemsDecorHand {
- public:
-  C_ItemsDecorRings() { m_rings = true; }
+  C_ItemsDecorRings() { m_braslet = m_rings = true; }
 
   eng::Object* mt_workParent = nullptr;  // authored, not used by the ring itself
   std::vector<C_TargetRings*> c_targets; // the hand's ring slots
   C_TargetRings* c_usedTarget = nullptr; // the slot the ring occupies
 
+  using C_ItemsDecorFinger::f_Activ;
   void f_Init() override;
   // Put on a free slot (scale and rotation are the slot's; the arguments other than the picture are
   // not used), with a burst and maybe a voice.
-  void f_Activ(const eng::SpritePtr& _sprite, float _scale, float _rotation, float _z) override;
+  void f_Activ(const eng::SpritePtr& _sprite, float _scale, float _rotate) override;
   I_Touch* f_Down(eng::Vec2 _pos) override;
   void f_Up(eng::Vec2 _pos) override;
+  // Any free ring slot under the ring's centre.
   C_Target* f_RayWork() const override;
-  void f_Ray();
+  void f_Ray() override;
   void f_SetParent(eng::Object* _parent);
   void f_ActivTargets(bool _activ);
   void f_ActivTargetsSprite(const eng::SpritePtr& _sprite);
@@ -64,16 +51,11 @@ class C_ItemsDecorRings : public C_ItemsDecorHand {
   eng::Object* f_GetTargetParent();
 };
 
-class C_ItemsDecorBraslet : public C_ItemsDecorHand {
+// The bracelet: the decor item's hand-decor branch, with the wrist as its drop area.
+class C_ItemsDecorBraslet : public C_ItemsDecorFinger {
  public:
-  C_Target* c_target = nullptr;  // the wrist
-  static constexpr float kScale = 0.98f;
-
-  void f_Init() override;
-  void f_Activ(const eng::SpritePtr& _sprite, float _scale, float _rotation, float _z) override;
-  I_Touch* f_Down(eng::Vec2 _pos) override;
-  void f_Up(eng::Vec2 _pos) override;
-  C_Target* f_RayWork() const override;
+  C_ItemsDecorBraslet() { m_braslet = true; }
+  static constexpr float kScale = kBrasletScale;
 };
 
 }  // namespace salon

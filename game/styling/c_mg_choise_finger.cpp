@@ -101,8 +101,8 @@ void C_MG_ChoiseFinger::handDecorTouch(bool _activ) {
   if (!model) return;
   for (int d = 3; d < C_CharacterController::kDecorLists; ++d)
     for (C_ItemsDecorFinger* i : model->c_items[size_t(d)].c_items)
-      // Only a shown item with a picture can be picked up.
-      if (i) i->f_ActivCollider(_activ && i->object().activeSelf() && i->ms_sprite && i->ms_sprite->sprite);
+      // Only a shown item takes touches (and only one with a picture, by f_ActivCollider).
+      if (i) i->f_ActivCollider(_activ && i->object().activeSelf());
 }
 
 void C_MG_ChoiseFinger::f_Click() {

@@ -123,13 +123,17 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
       if (!toInt(w[3], c.frames, -2147483647, 2147483647)) return bad("expected 'expect " + w[1] + " ... N'");
       c.args = {w[2]};
     } else if (op == "expect") {
-      if (w.size() != 3) return bad("expected 'expect level NAME' or 'expect visible|hidden OBJECT'");
+      if (w.size() != 3) return bad("expected 'expect level NAME', 'expect visible|hidden OBJECT' or 'expect file NAME'");
       if (w[1] == "level")
         c.kind = ScriptCommand::expectLevel;
       else if (w[1] == "visible")
         c.kind = ScriptCommand::expectVisible;
       else if (w[1] == "hidden")
         c.kind = ScriptCommand::expectHidden;
+      else if (w[1] == "file" && DataFiles::validName(w[2]))
+        c.kind = ScriptCommand::expectFile;
+      else if (w[1] == "file")
+        return bad("'" + w[2] + "' is not a plain file name");
       else
         return bad("unknown expectation '" + w[1] + "'");
       c.args = {w[2]};
@@ -263,6 +267,9 @@ bool Script::step(ScriptHost& host) {
                              (count ? " times but found " : " but found ") + (v ? std::to_string(*v) : "none"));
         break;
       }
+      case ScriptCommand::expectFile:
+        if (!host.fileExists(c.args[0])) return fail(c, "expected the file '" + c.args[0] + "' in the data folder");
+        break;
       case ScriptCommand::log:
         logInfo("script:%s", c.args[0].c_str());
         break;

@@ -19,6 +19,7 @@
 //   expect visible OBJECT / expect hidden OBJECT
 //   expect count OBJECT N         exactly N shown objects match the path ("*" matches any one name)
 //   expect setting KEY N          the settings store holds the integer N under KEY
+//   expect file NAME              fails unless the data folder holds that file (a plain name)
 //   log TEXT
 //   quit
 // ${NAME} in a word is replaced by the environment variable NAME.
@@ -35,7 +36,7 @@ namespace eng {
 struct ScriptCommand {
   enum Kind {
     wait, waitLevel, tap, drag, touch, screenshot, dump, expectLevel, expectVisible, expectHidden, log, quit,
-    press, move, hold, release, goLevel, expectCount, expectSetting
+    press, move, hold, release, goLevel, expectCount, expectSetting, expectFile
   } kind;
   std::vector<std::string> args;
   int frames = 0;  // also the number an expect count or setting compares with
@@ -70,6 +71,8 @@ class ScriptHost {
   virtual std::string dumpJson() { return "{}"; }
   // Writes the screenshots asked for since the last call, once the frame has been drawn.
   virtual bool writePendingShots() { return true; }
+  // Whether the data folder holds a file of that plain name.
+  virtual bool fileExists(const std::string&) { return false; }
 };
 
 class Script {

@@ -48,8 +48,9 @@ class HandModelTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) {
       eng::Object* o = w.create("Slot" + std::to_string(i), game);
       auto* item = o->add<C_ItemsDecorFinger>();
-      item->ms_sprite = o->add<eng::SpriteRenderer>();
-      o->transform().setLocalPosition({float(i), 0, -0.2f});
+      item->ms_sr = o->add<eng::SpriteRenderer>();
+      item->m_braslet = true;
+      item->m_startPos = {float(i), 0, -0.2f};
       m->c_items[size_t(list)].c_items.push_back(item);
     }
     m->f_InitDecorHand();
@@ -151,7 +152,7 @@ TEST_F(HandModelTest, EnteringAFingerWithStickersStartsWithoutThemAndKeepsItsPai
   w.frame(0.02f);
   EXPECT_TRUE(m->c_items[0].c_items.empty());
   EXPECT_TRUE(m->f_GetItemsDecor(1, 0).empty());
-  EXPECT_EQ(m->mt_nail->transform().childCount(), 4u);  // the nail's own layers; the stickers are gone
+  EXPECT_EQ(m->mt_nail->transform().childCount(), 5u);  // layers, mask and drop area; the stickers are gone
   EXPECT_EQ(layer->texture->getPixel(3, 3), (eng::Color32{200, 10, 10, 255}));
   EXPECT_EQ(painter.workSprite, layer);
   EXPECT_EQ(painter.workMaterial, layer->texture);
@@ -198,11 +199,11 @@ TEST_F(HandModelTest, WithNoSelectedItemScaleRotateAndStickerColourChangeNoItem)
   m->f_SetWhiteStickColor(eng::Color::rgb(0xFF0000));
   EXPECT_FLOAT_EQ(item->scale(), 1);
   EXPECT_FLOAT_EQ(item->rotation(), 0);
-  EXPECT_EQ(item->ms_sprite->color, eng::Color::rgb(0xFFFFFF));
+  EXPECT_EQ(item->ms_sr->color, eng::Color::rgb(0xFFFFFF));
   EXPECT_EQ(m->f_GetTransformInfo(), (std::pair<float, float>{1, 0}));
   EXPECT_EQ(m->f_GetTransformInfoItems(0), (std::pair<float, float>{0, 0}));
   m->f_SetItems(1);  // the colour was kept for the next sticker
-  EXPECT_EQ(m->c_items[0].c_usedItems->ms_sprite->color, eng::Color::rgb(0xFF0000));
+  EXPECT_EQ(m->c_items[0].c_usedItems->ms_sr->color, eng::Color::rgb(0xFF0000));
   m->f_SetItems(-1);  // no sticker: nothing is placed
   EXPECT_EQ(m->c_items[0].c_items.size(), 2u);
 }
@@ -214,12 +215,12 @@ TEST_F(HandModelTest, ARingWhenEverySlotIsTakenChangesNothing) {
   m->f_ChoiseDecorHand(E_GroupPanel::rings, 1);
   ASSERT_TRUE(rings.c_items[0]->object().activeSelf() && rings.c_items[1]->object().activeSelf());
   m->f_ChoiseDecorHand(E_GroupPanel::rings, 2);
-  EXPECT_EQ(rings.c_items[0]->ms_sprite->sprite, rings.ms_sprite[0]);
-  EXPECT_EQ(rings.c_items[1]->ms_sprite->sprite, rings.ms_sprite[1]);
+  EXPECT_EQ(rings.c_items[0]->ms_sr->sprite, rings.ms_sprite[0]);
+  EXPECT_EQ(rings.c_items[1]->ms_sr->sprite, rings.ms_sprite[1]);
   EXPECT_EQ(rings.m_id, 2);
   m->f_ChoiseDecorHand(E_GroupPanel::rings, -1);
   EXPECT_EQ(rings.m_id, -1);
-  EXPECT_EQ(rings.c_items[1]->ms_sprite->sprite, rings.ms_sprite[1]);
+  EXPECT_EQ(rings.c_items[1]->ms_sr->sprite, rings.ms_sprite[1]);
   m->f_InitDecorHand();  // a new visit takes every ring off
   EXPECT_FALSE(rings.c_items[0]->object().activeSelf());
   EXPECT_FALSE(rings.c_items[1]->object().activeSelf());
@@ -232,11 +233,11 @@ TEST_F(HandModelTest, ANewBraceletReplacesTheOneShown) {
   m->f_ChoiseDecorHand(E_GroupPanel::braslet, 1);
   C_ItemsDecorFinger* slot = bracelet.c_items[0];
   EXPECT_TRUE(slot->object().activeSelf());
-  EXPECT_EQ(slot->ms_sprite->sprite, bracelet.ms_sprite[1]);
+  EXPECT_EQ(slot->ms_sr->sprite, bracelet.ms_sprite[1]);
   EXPECT_FLOAT_EQ(slot->scale(), 0.98f);
   EXPECT_FLOAT_EQ(slot->trans().localPosition().z, -0.2f);  // the slot keeps its depth
   m->f_ChoiseDecorHand(E_GroupPanel::jewelry, 3);            // not a hand group: nothing
-  EXPECT_EQ(slot->ms_sprite->sprite, bracelet.ms_sprite[1]);
+  EXPECT_EQ(slot->ms_sr->sprite, bracelet.ms_sprite[1]);
 }
 
 TEST_F(HandModelTest, ClearingTheHandBlanksEveryLayerAndTakesAllDecorOff) {

@@ -15,6 +15,7 @@ struct PainterDouble : I_NailPainter {
   bool lastPatternColor = false;
   bool vata = true;
   eng::SpritePtr stored;  // what f_GetSprite answers
+  eng::Color color{0, 0, 0, 0}, whitePatternColor{0, 0, 0, 0};  // the last given
 
   void f_Activ(bool a) override { calls.push_back(a ? "Activ(true)" : "Activ(false)"); }
   void f_Clear(const eng::SpritePtr& s, int form, int finger) override {
@@ -27,7 +28,10 @@ struct PainterDouble : I_NailPainter {
     calls.push_back("SetWorkFinger");
   }
   void f_SetColor() override { calls.push_back("SetColor()"); }
-  void f_SetColor(eng::Color) override { calls.push_back("SetColor(c)"); }
+  void f_SetColor(eng::Color c) override {
+    color = c;
+    calls.push_back("SetColor(c)");
+  }
   void f_SetDiametr(float d, bool spray, bool v) override {
     calls.push_back("SetDiametr(" + std::to_string(d).substr(0, 3) + "," + (spray ? "1" : "0") + "," +
                     (v ? "1" : "0") + ")");
@@ -37,7 +41,10 @@ struct PainterDouble : I_NailPainter {
     calls.push_back(v ? "SetVata(true)" : "SetVata(false)");
     return v;
   }
-  void f_SetWhitePatterColor(eng::Color) override { calls.push_back("SetWhitePatterColor"); }
+  void f_SetWhitePatterColor(eng::Color c) override {
+    whitePatternColor = c;
+    calls.push_back("SetWhitePatterColor");
+  }
   void f_SetPattern(const eng::SpritePtr& s, bool color) override {
     patterns.push_back(s);
     lastPatternColor = color;

@@ -22,36 +22,24 @@
 #include "platform/io/settings.h"
 #include "platform/render/camera.h"
 #include "scenes/game_scene.h"
-#include "tests/game/flow/service_double.h"
+#include "tests/support/game_scene_fixture.h"
 
 using namespace salon;
-using namespace salon::testing;
 
 namespace {
 
-class StartLevelTest : public ::testing::Test {
+class StartLevelTest : public testsupport::GameSceneTest {
  protected:
   void SetUp() override {
-    eng::app::setScreenSize(1280, 720);
-    eng::openSettings("");
-    eng::input().reset();
-    eng::setLogSink([](eng::LogLevel, const std::string&) {});
-    w.setFixedDt(0.02f);
-    w.onInput = [this] { eng::input().beginFrame(w.time().frame()); };
-    svc.created = true;
-    scenes::buildGame(w);
-    w.frame(0.02f);
+    GameSceneTest::SetUp();
     start = C_MG_Start::_get;
     ASSERT_TRUE(start);
   }
   void TearDown() override {
     C_MG_Start::seams() = {};
-    eng::input().reset();
-    eng::setLogSink({});
+    GameSceneTest::TearDown();
   }
-  void run(float s) {
-    for (int i = 0; i < int(s / 0.02f + 0.5f); ++i) w.frame(0.02f);
-  }
+  // The start level locks and unlocks input only through m_clik.
   bool unlocked() { return C_TouchController::_get->m_clik; }
   // Runs until input is unlocked again (at most the given seconds).
   bool settle(float s = 6) {
@@ -61,14 +49,6 @@ class StartLevelTest : public ::testing::Test {
     }
     return unlocked();
   }
-  std::string shown() {
-    auto* m = C_GameManenger::_get;
-    if (!m || !m->a_usedLevel) return "none";
-    for (int i = 0; i < kLevelCount; ++i)
-      if (m->a_levels[size_t(i)] == m->a_usedLevel) return levelName(E_Levels(i));
-    return "?";
-  }
-  bool buttonShown(E_Button b) { return C_UI::_get->c_button[size_t(b)]->object().activeSelf(); }
   std::vector<int> clientsOnStage() {
     std::vector<int> out;
     for (size_t i = 0; i < start->c_character.size(); ++i)
@@ -78,20 +58,7 @@ class StartLevelTest : public ::testing::Test {
   C_Character* client(int i) { return start->c_character[size_t(i)]; }
   float x(int i) { return client(i)->transform().localPosition().x; }
   // A finger down on the client's touch area and up two frames later.
-  void tapClient(int i) {
-    eng::Camera* cam = C_UI::f_GetCamera();
-    eng::Vec3 k[4];
-    client(i)->mc_collider->worldCorners(k);
-    eng::Vec2 p = cam->worldToScreen((k[0] + k[2]) * 0.5f);
-    std::ostringstream lines;
-    uint64_t f = w.time().frame() + 1;
-    lines << f << " 0 began " << p.x << " " << p.y << "\n" << f + 2 << " 0 ended " << p.x << " " << p.y << "\n";
-    std::string err;
-    auto replay = eng::TouchReplay::parse(lines.str(), "tap", err);
-    ASSERT_TRUE(replay) << err;
-    eng::input().setReplay(std::make_shared<eng::TouchReplay>(*replay));
-    for (int n = 0; n < 4; ++n) w.frame(0.02f);
-  }
+  void tapClient(int i) { tap(&client(i)->mc_collider->object()); }
   // Puts client id on stage as if the level had opened with it.
   void openWith(int id) {
     start->m_idCharacter = id;
@@ -105,8 +72,6 @@ class StartLevelTest : public ::testing::Test {
     C_UI::f_Clik(b);
   }
 
-  ServiceDouble svc;
-  eng::World w;
   C_MG_Start* start = nullptr;
 };
 

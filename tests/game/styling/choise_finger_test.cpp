@@ -26,44 +26,21 @@
 #include "platform/io/settings.h"
 #include "platform/render/camera.h"
 #include "scenes/game_scene.h"
-#include "tests/game/flow/service_double.h"
+#include "tests/support/game_scene_fixture.h"
 
 using namespace salon;
-using namespace salon::testing;
 
 namespace {
 
-class ChoiseFingerTest : public ::testing::Test {
+class ChoiseFingerTest : public testsupport::GameSceneTest {
  protected:
   void SetUp() override {
-    eng::app::setScreenSize(1280, 720);
-    eng::openSettings("");
-    eng::input().reset();
-    eng::setLogSink([](eng::LogLevel, const std::string&) {});
-    w.setFixedDt(0.02f);
-    w.onInput = [this] { eng::input().beginFrame(w.time().frame()); };
-    svc.created = true;
-    scenes::buildGame(w);
-    w.frame(0.02f);
+    GameSceneTest::SetUp();
     level = C_MG_ChoiseFinger::_get;
     model = C_CharacterController::_get;
     ASSERT_TRUE(level && model);
   }
-  void TearDown() override {
-    eng::input().reset();
-    eng::setLogSink({});
-  }
-  void run(float s) {
-    for (int i = 0; i < int(s / 0.02f + 0.5f); ++i) w.frame(0.02f);
-  }
-  bool unlocked() { return C_TouchController::_get->m_clik && C_TouchController::_get->m_isWork; }
-  bool settle(float s = 8) {
-    for (int i = 0; i < int(s / 0.02f); ++i) {
-      if (unlocked() && C_GameManenger::_get->a_usedLevel == level) return true;
-      w.frame(0.02f);
-    }
-    return false;
-  }
+  bool settle(float s = 8) { return settleOn(level, s); }
   void open(int step) {
     level->m_step = step;
     C_GameManenger::f_ChoiseLevel(E_Levels::choiseFinger);
@@ -71,20 +48,6 @@ class ChoiseFingerTest : public ::testing::Test {
     ASSERT_TRUE(settle());
     run(2.5f);  // lists and tabs have popped in
   }
-  // A finger down and up two frames later at a world point, through the touch controller.
-  void tapAt(eng::Vec3 world) {
-    eng::Vec2 p = C_UI::f_GetCamera()->worldToScreen(world);
-    std::ostringstream lines;
-    uint64_t f = w.time().frame() + 1;
-    lines << f << " 0 began " << p.x << " " << p.y << "\n" << f + 2 << " 0 ended " << p.x << " " << p.y << "\n";
-    std::string err;
-    auto replay = eng::TouchReplay::parse(lines.str(), "tap", err);
-    ASSERT_TRUE(replay) << err;
-    eng::input().setReplay(std::make_shared<eng::TouchReplay>(*replay));
-    for (int n = 0; n < 5; ++n) w.frame(0.02f);
-  }
-  void tap(eng::Object* o) { tapAt(o->transform().position()); }
-  bool buttonShown(E_Button b) { return C_UI::_get->c_button[size_t(b)]->object().activeSelf(); }
   C_ScrollSizeFilter* filter(C_Scroll* s) { return s->c_siseFilter; }
   eng::Object* listButton(C_Scroll* s, int i) { return &filter(s)->c_buttons[size_t(i)]->object(); }
   std::vector<C_ItemsDecorRings*> rings() {
@@ -95,8 +58,6 @@ class ChoiseFingerTest : public ::testing::Test {
   C_ItemsDecorBraslet* braslet() { return static_cast<C_ItemsDecorBraslet*>(model->c_items[4].c_items[0]); }
   std::vector<C_TargetRings*> slots() { return rings()[0]->c_targets; }
 
-  ServiceDouble svc;
-  eng::World w;
   C_MG_ChoiseFinger* level = nullptr;
   C_CharacterController* model = nullptr;
 };
@@ -196,7 +157,7 @@ TEST_F(ChoiseFingerTest, GiftItemsAtTheEndOfTheListsStayHiddenWithoutTheGiftSche
   tap(&buttons[3]->object());  // the last one inside the window
   bool shown = false;
   for (C_ItemsDecorRings* r : rings())
-    if (r->object().activeSelf()) shown = r->ms_sprite->sprite == model->c_items[3].ms_sprite[3];
+    if (r->object().activeSelf()) shown = r->ms_sr->sprite == model->c_items[3].ms_sprite[3];
   EXPECT_TRUE(shown);
 }
 
@@ -217,7 +178,7 @@ TEST_F(ChoiseFingerTest, RingPressesFillFreeSlotsAndAFullHandLeavesEveryRingWher
   model->f_ChoiseDecorHand(E_GroupPanel::rings, 6);
   for (size_t i = 0; i < before.size(); ++i) {
     EXPECT_EQ(rings()[i]->transform().position(), before[i]);
-    EXPECT_NE(rings()[i]->ms_sprite->sprite, model->c_items[3].ms_sprite[6]);
+    EXPECT_NE(rings()[i]->ms_sr->sprite, model->c_items[3].ms_sprite[6]);
   }
 }
 
@@ -235,9 +196,9 @@ TEST_F(ChoiseFingerTest, APickedUpRingFreesItsSlotShowsGhostsOnFreeSlotsAndCanGo
     EXPECT_EQ(s->routineRunning("IEHelp"), !s->m_used);
   }
   r->f_Drag({at.x + 1, at.y});  // away from every slot
-  EXPECT_FLOAT_EQ(r->ms_sprite->color.a, 0.6f);
+  EXPECT_FLOAT_EQ(r->ms_sr->color.a, 0.6f);
   r->f_Drag(at.xy());
-  EXPECT_FLOAT_EQ(r->ms_sprite->color.a, 1);
+  EXPECT_FLOAT_EQ(r->ms_sr->color.a, 1);
   r->f_Up(at.xy());
   EXPECT_EQ(r->c_usedTarget, home);
   EXPECT_TRUE(home->m_used);
@@ -271,7 +232,7 @@ TEST_F(ChoiseFingerTest, ABraceletReplacesTheOneShownAndReturnsToItsPlaceOnTheWr
   C_ItemsDecorBraslet* b = braslet();
   model->f_ChoiseDecorHand(E_GroupPanel::braslet, 0);
   model->f_ChoiseDecorHand(E_GroupPanel::braslet, 3);
-  EXPECT_EQ(b->ms_sprite->sprite, model->c_items[4].ms_sprite[3]);
+  EXPECT_EQ(b->ms_sr->sprite, model->c_items[4].ms_sprite[3]);
   EXPECT_FLOAT_EQ(b->transform().localScale().x, C_ItemsDecorBraslet::kScale);
   eng::Vec3 home = b->transform().localPosition();
   eng::Vec3 at = b->transform().position();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "platform/app/script.h"
 
@@ -48,6 +49,8 @@ struct FakeHost : ScriptHost {
     auto it = settingValues.find(key);
     return it == settingValues.end() ? std::nullopt : std::optional<int>(it->second);
   }
+  std::set<std::string> files;
+  bool fileExists(const std::string& name) override { return files.count(name) != 0; }
 };
 
 void run(Script& s, FakeHost& h, int frames) {
@@ -84,11 +87,22 @@ TEST(Script, FailuresNameTheLine) {
 
   for (const char* bad : {"wiat 3", "wait", "wait -1", "drag a", "touch pressed 1 2", "touch began x 2",
                           "expect nothing x", "tap", "press", "move", "move a 0", "move a by 1", "move a by x 1",
-                          "move a 3 4", "hold", "hold x", "release a", "go albom", "go level", "go level a b"}) {
+                          "move a 3 4", "hold", "hold x", "release a", "go albom", "go level", "go level a b",
+                          "expect file ../GiftInfo.json", "expect file data/Color_0_1", "expect file .."}) {
     err.clear();
     EXPECT_FALSE(Script::parse(std::string("wait 1\n") + bad + "\n", err)) << bad;
     EXPECT_EQ(err.rfind("script line 2:", 0), 0u) << err;
   }
+}
+
+TEST(Script, ExpectFileAsksTheHostForAPlainName) {
+  std::string err;
+  auto s = Script::parse("expect file Color_0_1\nexpect file Color_0_2\n", err);
+  ASSERT_TRUE(s) << err;
+  FakeHost h;
+  h.files = {"Color_0_1"};
+  run(*s, h, 3);
+  EXPECT_EQ(s->error(), "script line 2: expected the file 'Color_0_2' in the data folder");
 }
 
 TEST(Script, WaitLevelHoldsUntilTheLevelIsReadyOrGivesUp) {
