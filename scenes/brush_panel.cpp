@@ -22,6 +22,9 @@ constexpr Vec2 kBg = Vec2{0, 0} - kBrushSliderPos, kPreview = kBrushPreviewPos -
 constexpr Vec2 kSpray = kBrushSprayPos - kBrushSliderPos, kCotton = kBrushCottonPos - kBrushSliderPos;
 constexpr Vec2 kSliderArea{0.2f, 2 * C_SizeBrush::kKnobRange + 0.14f};
 constexpr float kButtonArea = 0.18f;
+// The panel stands 0.08 in from the right border, so it is drawn 0.16 wide (the art is 0.2) and its
+// buttons at 0.8 of their size, to keep all of it on screen.
+constexpr float kPanelWidth = 0.16f, kButtonScale = 0.8f;
 constexpr Color kPreviewColor = Color::rgb(0x9B5CF0);  // the white disc, in an accent that reads on the panel
 
 SpriteRenderer* picture(World& w, Object* parent, const char* name, const char* sprite, Vec3 pos = {0, 0, 0}) {
@@ -42,7 +45,9 @@ Button* toggle(World& w, Object* panel, C_SizeBrush* brush, const char* name, co
   auto* b = o->add<Button>();
   b->c_sizeBrush = brush;
   b->mc_collider = area(o, {kButtonArea, kButtonArea});
-  Object* face = node(w, o, "Face");
+  Object* holder = node(w, o, "Size");
+  holder->transform().setLocalScale({kButtonScale, kButtonScale, 1});
+  Object* face = node(w, holder, "Face");
   b->mt_trans = face;
   auto* r = face->add<SpriteRenderer>();
   r->sprite = assets().sprite(std::string("game/work/") + sprite);
@@ -59,6 +64,10 @@ C_SizeBrush* buildBrushPanel(World& w, Object* parent) {
   Object* o = node(w, parent, "BrushPanel", {0, 0, -1.5f});
   auto* panel = o->add<C_SizeBrush>();
   panel->ms_bg = picture(w, o, "Bg", "brush_panel", {kBg.x, kBg.y, 0.02f});
+  if (panel->ms_bg->sprite) {
+    panel->ms_bg->drawMode = DrawMode::sliced;
+    panel->ms_bg->size = {kPanelWidth, panel->ms_bg->sprite->size().y};
+  }
   picture(w, o, "Slider", "brush_slider", {0, 0, 0.01f});
   panel->mc_collider = area(o, kSliderArea);
   Object* knob = node(w, o, "Knob", {0, 0, -0.01f});

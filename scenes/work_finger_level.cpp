@@ -432,6 +432,9 @@ C_MG_Finger* buildWorkFingerLevel(World& w, Object* levels, const HandModel& han
 void wireWorkFingerPhoto(C_Photo* photo, C_MG_Finger* level) {
   if (!photo || !level) return;
   photo->mt_finger = level->c_finger ? level->c_finger->mt_trans : nullptr;
+  // The finger's pivot is at its base, 1.38 below the screen centre at rest: posed this much lower, the
+  // nail sits in the upper middle of the picture.
+  photo->m_fingerPoseOffsetY = -0.5f;
   photo->mg_tableFinger = level->object().findChild("Table");
   photo->c_scrollFinger = level->c_scroll[size_t(int(E_GroupPanel::photo) - 1)];
 }

@@ -73,7 +73,7 @@ void C_Photo::f_SetHandScale(bool _foto) {
       eng::Vec2 pose = fingerPose(model ? model->m_idForm : 0);
       t.setLocalScale({pose.x, pose.x, 1});
       eng::Vec3 p = t.localPosition();
-      t.setLocalPosition({p.x, pose.y, p.z});
+      t.setLocalPosition({p.x, pose.y + m_fingerPoseOffsetY, p.z});
     }
     return;
   }

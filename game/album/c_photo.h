@@ -45,6 +45,9 @@ class C_Photo : public eng::Component {
 
   float m_lastScaleFinger = 1;  // finger scale before posing
   float m_lastPosFinger = 0;    // finger local y before posing
+  // Added to the posed finger's local y: the scene's finger pivot may sit further from the nail than
+  // the pose values assume (authored; 0 keeps them as they are).
+  float m_fingerPoseOffsetY = 0;
 
   static C_Photo* _get;
 

@@ -216,7 +216,8 @@ TEST_F(AlbumTest, ThePhotoPosesTheFingerOfShapesOneAndEightSmallerAndHigher) {
     bool small = shape == 1 || shape == 8;
     photo->f_SetHandScale(true);
     EXPECT_FLOAT_EQ(finger->transform().localScale().x, small ? 0.55f : 0.7f);
-    EXPECT_FLOAT_EQ(finger->transform().localPosition().y, small ? -0.45f : -0.55f);
+    // The scene lowers every pose by the same authored offset for its finger's pivot.
+    EXPECT_FLOAT_EQ(finger->transform().localPosition().y, (small ? -0.45f : -0.55f) + photo->m_fingerPoseOffsetY);
     EXPECT_FLOAT_EQ(photo->mt_hand->transform().localScale().x, 0.65f);
     EXPECT_FLOAT_EQ(photo->mt_hand->transform().localPosition().y, -0.4f);
     photo->f_SetHandScale(false);
