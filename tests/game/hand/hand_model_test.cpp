@@ -11,6 +11,7 @@
 #include "platform/render/assets.h"
 #include "scenes/hand_model.h"
 #include "tests/game/hand/painter_double.h"
+#include "tests/support/hand_model_fixture.h"
 
 using namespace salon;
 using salon::testing::PainterDouble;
@@ -19,15 +20,10 @@ namespace {
 
 eng::SpritePtr made(int w = 8, int h = 8) { return eng::Sprite::make(eng::Texture::create(w, h), 100); }
 
-class HandModelTest : public ::testing::Test {
+class HandModelTest : public salon::testing::HandModelFixture {
  protected:
   void SetUp() override {
-    eng::openSettings("");
-    eng::setLogSink([](eng::LogLevel, const std::string&) {});
-    w.setFixedDt(0.02f);
-    game = w.create("Game");
-    built = scenes::buildHandModel(w, game);
-    m = built.model;
+    HandModelFixture::SetUp();
     m->c_draw = &painter;
     // Decor and pattern pictures are authored with the styling levels; these stand for them.
     for (auto& list : m->c_items)
@@ -40,7 +36,7 @@ class HandModelTest : public ::testing::Test {
   }
   void TearDown() override {
     m->c_draw = nullptr;
-    eng::setLogSink({});
+    HandModelFixture::TearDown();
   }
   C_NailHand* nail(int f) { return static_cast<C_NailHand*>(m->c_nailHand[size_t(f)]); }
   // Ring or bracelet slots on the hand, hidden until something is put on them.
@@ -63,10 +59,6 @@ class HandModelTest : public ::testing::Test {
     m->f_Done();
   }
 
-  eng::World w;
-  eng::Object* game = nullptr;
-  scenes::HandModel built;
-  C_CharacterController* m = nullptr;
   PainterDouble painter;
 };
 

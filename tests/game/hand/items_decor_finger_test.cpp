@@ -19,6 +19,7 @@
 #include "scenes/hand_model.h"
 #include "scenes/items_panel.h"
 #include "tests/support/headless_screen.h"
+#include "tests/support/hand_model_fixture.h"
 
 using namespace salon;
 
@@ -31,15 +32,10 @@ eng::SpritePtr bar(eng::Color32 c, float w, float h) {
   return eng::Sprite::make(t, 100);
 }
 
-class DecorItemsTest : public ::testing::Test {
+class DecorItemsTest : public salon::testing::HandModelFixture {
  protected:
   void SetUp() override {
-    eng::openSettings("");
-    eng::setLogSink([](eng::LogLevel, const std::string&) {});
-    w.setFixedDt(0.02f);
-    game = w.create("Game");
-    built = scenes::buildHandModel(w, game);
-    m = built.model;
+    HandModelFixture::SetUp();
     panel = scenes::buildItemsPanel(w, game, {0.8f, 0.25f, -1.5f}, m);
     // Wide bars, so that a sticker reaches past the nail's outline on both sides.
     const eng::Color32 colours[3] = {{255, 255, 255, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}};
@@ -49,10 +45,6 @@ class DecorItemsTest : public ::testing::Test {
     built.finger->f_Activ(false);
     m->f_SetWorkFinger();
     w.frame(0.02f);
-  }
-  void TearDown() override { eng::setLogSink({}); }
-  void run(float s) {
-    for (int i = 0; i < int(s / 0.02f + 0.5f); ++i) w.frame(0.02f);
   }
   C_Nail* nail() { return built.finger->c_nail; }
   // World point of a nail-local point.
@@ -70,10 +62,6 @@ class DecorItemsTest : public ::testing::Test {
   }
   std::vector<C_ItemsDecorFinger*>& items(int d) { return m->c_items[size_t(d)].c_items; }
 
-  eng::World w;
-  eng::Object* game = nullptr;
-  scenes::HandModel built;
-  C_CharacterController* m = nullptr;
   C_SizeRotateItems* panel = nullptr;
 };
 

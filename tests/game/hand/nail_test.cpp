@@ -16,6 +16,7 @@
 #include "scenes/hand_model.h"
 #include "tests/game/hand/painter_double.h"
 #include "tests/support/headless_screen.h"
+#include "tests/support/hand_model_fixture.h"
 
 using namespace salon;
 using salon::testing::PainterDouble;
@@ -28,30 +29,18 @@ eng::SpritePtr solid(eng::Color32 c, int px) {
   return eng::Sprite::make(t, 100);
 }
 
-class NailTest : public ::testing::Test {
+class NailTest : public salon::testing::HandModelFixture {
  protected:
   void SetUp() override {
-    eng::openSettings("");
-    eng::setLogSink([](eng::LogLevel, const std::string&) {});
-    w.setFixedDt(0.02f);
-    game = w.create("Game");
-    built = scenes::buildHandModel(w, game);
-    m = built.model;
+    HandModelFixture::SetUp();
     m->f_Init();
   }
   void TearDown() override {
     m->c_draw = nullptr;
-    eng::setLogSink({});
-  }
-  void run(float s) {
-    for (int i = 0; i < int(s / 0.02f + 0.5f); ++i) w.frame(0.02f);
+    HandModelFixture::TearDown();
   }
   C_NailHand* nail(int f) { return static_cast<C_NailHand*>(m->c_nailHand[size_t(f)]); }
 
-  eng::World w;
-  eng::Object* game = nullptr;
-  scenes::HandModel built;
-  C_CharacterController* m = nullptr;
 };
 
 TEST_F(NailTest, TouchAreaOfEveryNailFollowsItsShapesBasePicture) {

@@ -23,21 +23,17 @@
 #include "scenes/hand_model.h"
 #include "scenes/items_panel.h"
 #include "tests/game/flow/service_double.h"
+#include "tests/support/hand_model_fixture.h"
 
 using namespace salon;
 using salon::testing::ServiceDouble;
 
 namespace {
 
-class SizeRotateItemsTest : public ::testing::Test {
+class SizeRotateItemsTest : public salon::testing::HandModelFixture {
  protected:
   void SetUp() override {
-    eng::openSettings("");
-    eng::setLogSink([](eng::LogLevel, const std::string&) {});
-    w.setFixedDt(0.02f);
-    game = w.create("Game");
-    built = scenes::buildHandModel(w, game);
-    m = built.model;
+    HandModelFixture::SetUp();
     panel = scenes::buildItemsPanel(w, game, {0.8f, 0.25f, -1.5f}, m);
     for (int i = 0; i < 3; ++i) m->c_items[1].ms_sprite.push_back(eng::Sprite::make(eng::Texture::create(20, 20), 100));
     m->f_Init();
@@ -45,10 +41,6 @@ class SizeRotateItemsTest : public ::testing::Test {
     m->f_SetWorkFinger();
     m->f_ActivItemsCollider(E_GroupPanel::colorStick);
     w.frame(0.02f);
-  }
-  void TearDown() override { eng::setLogSink({}); }
-  void run(float s) {
-    for (int i = 0; i < int(s / 0.02f + 0.5f); ++i) w.frame(0.02f);
   }
   // What the work level does on a list press.
   C_ItemsDecorFinger* press(int id) {
@@ -60,10 +52,6 @@ class SizeRotateItemsTest : public ::testing::Test {
   void dragBy(C_ButtonSizeFrameItems* k, eng::Vec2 by) { k->f_Drag(k->transform().position().xy() + by); }
   bool knobsShown() { return knob(0)->object().activeSelf() && knob(1)->object().activeSelf(); }
 
-  eng::World w;
-  eng::Object* game = nullptr;
-  scenes::HandModel built;
-  C_CharacterController* m = nullptr;
   C_SizeRotateItems* panel = nullptr;
 };
 
