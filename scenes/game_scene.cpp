@@ -141,7 +141,9 @@ const std::vector<std::string>& gamePictures() {
 
 bool prepareGame() {
   assets().preload(gamePictures());
-  return assets().uploadPreloaded(kUploadBudget);
+  if (!assets().uploadPreloaded(kUploadBudget)) return false;
+  BlankLayers::prepare();
+  return BlankLayers::ready();
 }
 
 void buildGame(World& w) {

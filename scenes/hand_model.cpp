@@ -1,6 +1,8 @@
 #include "scenes/hand_model.h"
 
+#include <chrono>
 #include <string>
+#include <utility>
 
 #include "game/hand/c_character_controller.h"
 #include "game/hand/c_hand.h"
@@ -35,9 +37,23 @@ SpriteRenderer* layer(World& w, Object* parent, const char* name, float z) {
 
 // A blank, writable texture of the base's pixel size: each colour layer owns its texture, since the
 // painter writes into it.
-SpritePtr blankLayer(const SpritePtr& base) {
-  int wpx = base ? base->rect.w : 288, hpx = base ? base->rect.h : 400;
-  auto tex = Texture::create(wpx, hpx);
+void layerSize(const SpritePtr& base, int& wpx, int& hpx) {
+  wpx = base ? base->rect.w : 288;
+  hpx = base ? base->rect.h : 400;
+}
+
+// Layers made by the preparation, in shape-then-finger order; taken while their sizes match.
+std::vector<std::shared_ptr<Texture>> preparedLayers;
+
+SpritePtr blankLayer(const SpritePtr& base, size_t index) {
+  int wpx, hpx;
+  layerSize(base, wpx, hpx);
+  std::shared_ptr<Texture> tex;
+  if (index < preparedLayers.size() && preparedLayers[index] && preparedLayers[index]->width() == wpx &&
+      preparedLayers[index]->height() == hpx)
+    tex = std::move(preparedLayers[index]);
+  else
+    tex = Texture::create(wpx, hpx);
   return Sprite::make(tex, kColorPpu, {0.5f, 0});
 }
 
@@ -77,6 +93,8 @@ Nail* addNail(World& w, Object* parent, const char* name, const NailPlace& place
 }
 
 void fillTables(C_CharacterController* m) {
+  auto& pending = BlankLayers::pending();
+  if (pending.valid()) preparedLayers = pending.get();
   for (int c = 0; c < clientCount(); ++c) m->ms_hand.push_back(assets().sprite(numbered("game/hand/hand_", c)));
   for (int s = 0; s < kNailShapes; ++s) {
     SpritePtr base = assets().sprite(numbered("game/nails/nail_", s));
@@ -85,12 +103,13 @@ void fillTables(C_CharacterController* m) {
     S_PatternInfo layers{numbered("shape ", s), {}};
     S_Materials materials{numbered("shape ", s), {}};
     for (int f = 0; f < C_CharacterController::kFingers; ++f) {
-      layers.ms_sprite.push_back(blankLayer(base));
+      layers.ms_sprite.push_back(blankLayer(base, size_t(s * C_CharacterController::kFingers + f)));
       materials.ma_material.push_back(layers.ms_sprite.back()->texture);
     }
     m->ms_colorNail.push_back(std::move(layers));
     m->c_material.push_back(std::move(materials));
   }
+  preparedLayers.clear();
   m->c_pattern[0].ms_name = "white patterns";
   m->c_pattern[1].ms_name = "colour patterns";
   m->c_pattern[2].ms_name = "white pattern 0 by shape";
@@ -175,6 +194,30 @@ HandModel buildHandModel(World& w, Object* game) {
                                                     out.model->ms_bleskNail[0]);
   out.draw = addPainter(w, out.finger, out.model);
   return out;
+}
+
+std::future<std::vector<std::shared_ptr<Texture>>>& BlankLayers::pending() {
+  static std::future<std::vector<std::shared_ptr<Texture>>> f;
+  return f;
+}
+
+void BlankLayers::prepare() {
+  if (pending().valid()) return;
+  std::vector<std::pair<int, int>> sizes;
+  for (int s = 0; s < kNailShapes; ++s) {
+    int wpx, hpx;
+    layerSize(assets().sprite(numbered("game/nails/nail_", s)), wpx, hpx);
+    for (int f = 0; f < C_CharacterController::kFingers; ++f) sizes.emplace_back(wpx, hpx);
+  }
+  pending() = std::async(std::launch::async, [sizes] {
+    std::vector<std::shared_ptr<Texture>> out;
+    for (auto [wpx, hpx] : sizes) out.push_back(Texture::create(wpx, hpx));
+    return out;
+  });
+}
+
+bool BlankLayers::ready() {
+  return !pending().valid() || pending().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace scenes

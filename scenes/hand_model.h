@@ -1,9 +1,14 @@
 #pragma once
 // The hand model's authored tables and the hand objects the levels show: the client's hand with its
 // five nails and the enlarged finger with its nail.
+#include <future>
+#include <memory>
+#include <vector>
+
 namespace eng {
 class World;
 class Object;
+class Texture;
 }  // namespace eng
 
 namespace salon {
@@ -27,5 +32,16 @@ struct HandModel {
 // Builds the tables (hand and finger pictures by client, nail pictures by shape, one blank colour
 // layer texture per shape and finger) and the hand objects under `game`.
 HandModel buildHandModel(eng::World& w, eng::Object* game);
+
+// The blank colour layers take a few tens of megabytes, whose first touch costs over 10 ms: the scene's
+// preparation makes them on a worker once the nail pictures are loaded, and ready() says when the next
+// buildHandModel can take them. Without a preparation the builder makes its own. Main thread only.
+class BlankLayers {
+ public:
+  static void prepare();
+  static bool ready();
+  // The layers being made; valid from prepare() until a builder takes them.
+  static std::future<std::vector<std::shared_ptr<eng::Texture>>>& pending();
+};
 
 }  // namespace scenes
