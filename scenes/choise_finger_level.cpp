@@ -34,19 +34,6 @@ constexpr float kWindowW = 0.42f, kWindowH = 4 * kPitch + 2 * kPad, kListY = -0.
 constexpr float kListZ = -1.5f, kTabX = 0.2f;
 constexpr float kTableZ = 4.5f;  // on the salon table (z 5), where the care level's towel lies
 
-// Keeps an object at a fixed distance from a screen edge (the screen may be resized).
-class C_StickToBorder : public Component {
- public:
-  bool m_left = true;
-  float m_offset = 0;
-
- protected:
-  void update() override {
-    Vec3 p = transform().position();
-    transform().setPosition({C_UI::f_GetBorder(m_left) + m_offset, p.y, p.z});
-  }
-};
-
 using parts::area;
 using parts::node;
 
@@ -63,7 +50,7 @@ std::vector<SpritePtr> numbered(const std::string& prefix, int n, const std::str
 
 Object* sideHolder(World& w, Object* parent, const char* name, bool left, float offset) {
   Object* o = node(w, parent, name);
-  auto* s = o->add<C_StickToBorder>();
+  auto* s = o->add<parts::C_StickToBorder>();
   s->m_left = left;
   s->m_offset = left ? offset : -offset;
   return o;

@@ -2,6 +2,7 @@
 // Small helpers the level builders share: a placed object, a picture on one, a touch area.
 #include <string>
 
+#include "game/flow/c_ui.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/assets.h"
@@ -29,5 +30,18 @@ inline eng::BoxCollider2D* area(eng::Object* o, eng::Vec2 size, eng::Vec2 offset
   c->offset = offset;
   return c;
 }
+
+// Keeps an object at a fixed distance from a screen edge (the screen may be resized).
+class C_StickToBorder : public eng::Component {
+ public:
+  bool m_left = true;
+  float m_offset = 0;
+
+ protected:
+  void update() override {
+    eng::Vec3 p = transform().position();
+    transform().setPosition({salon::C_UI::f_GetBorder(m_left) + m_offset, p.y, p.z});
+  }
+};
 
 }  // namespace scenes::parts

@@ -101,22 +101,9 @@ std::vector<SpritePtr> numbered(const std::string& prefix, int n, const std::str
   return out;
 }
 
-// Keeps an object at a fixed distance from a screen edge (the screen may be resized).
-class C_StickToBorder : public Component {
- public:
-  bool m_left = true;
-  float m_offset = 0;
-
- protected:
-  void update() override {
-    Vec3 p = transform().position();
-    transform().setPosition({C_UI::f_GetBorder(m_left) + m_offset, p.y, p.z});
-  }
-};
-
 Object* sideHolder(World& w, Object* parent, const char* name, bool left) {
   Object* o = node(w, parent, name);
-  o->add<C_StickToBorder>()->m_left = left;
+  o->add<parts::C_StickToBorder>()->m_left = left;
   return o;
 }
 
